@@ -1,0 +1,160 @@
+#include "ebnf.hpp"
+
+#include <stdexcept>
+
+namespace ebnf {
+
+namespace {
+const Node eps_node{ExprKind::Eps, true, 0, {}, nullptr};
+const Node void_node{ExprKind::Void, false, 0, {}, nullptr};
+}  // namespace
+
+const Style text_style{"eps", "void", " ", " | ", "( ", " )", "{ ", " }", "[ ", " ]"};
+
+Expr Arena::eps() { return &eps_node; }
+Expr Arena::void_() { return &void_node; }
+
+Expr Arena::add(Node n) {
+  nodes_.push_back(std::move(n));
+  return &nodes_.back();
+}
+
+Expr Arena::symbol(Sym s) { return add(Node{ExprKind::Symbol, false, s, {}, nullptr}); }
+Expr Arena::star(Expr e) { return add(Node{ExprKind::Star, true, 0, {}, e}); }
+Expr Arena::opt(Expr e) { return add(Node{ExprKind::Opt, true, 0, {}, e}); }
+
+Expr Arena::seq(std::vector<Expr> items) {
+  bool eps = true;
+  for (Expr e : items) eps = eps && e->eps;
+  return add(Node{ExprKind::Seq, eps, 0, std::move(items), nullptr});
+}
+
+Expr Arena::choice(std::vector<Expr> items) {
+  bool eps = false;
+  for (Expr e : items) eps = eps || e->eps;
+  return add(Node{ExprKind::Choice, eps, 0, std::move(items), nullptr});
+}
+
+Expr Arena::make_seq(const std::vector<Expr>& items) {
+  std::vector<Expr> flat;
+  for (Expr e : items) {
+    switch (e->kind) {
+      case ExprKind::Eps:
+        break;
+      case ExprKind::Void:
+        return void_();
+      case ExprKind::Seq:
+        flat.insert(flat.end(), e->items.begin(), e->items.end());
+        break;
+      case ExprKind::Symbol:
+      case ExprKind::Choice:
+      case ExprKind::Star:
+      case ExprKind::Opt:
+        flat.push_back(e);
+        break;
+    }
+  }
+  if (flat.empty()) return eps();
+  if (flat.size() == 1) return flat.front();
+  return seq(std::move(flat));
+}
+
+Expr Arena::make_choice(const std::vector<Expr>& alts) {
+  std::vector<Expr> out;
+  bool optional = false;
+  for (Expr e : alts) {
+    switch (e->kind) {
+      case ExprKind::Eps:
+        optional = true;
+        break;
+      case ExprKind::Void:
+        break;
+      case ExprKind::Opt:
+        if (e->sub->kind == ExprKind::Choice) {
+          out.insert(out.end(), e->sub->items.begin(), e->sub->items.end());
+        } else {
+          out.push_back(e);
+        }
+        optional = true;
+        break;
+      case ExprKind::Symbol:
+      case ExprKind::Seq:
+      case ExprKind::Choice:
+      case ExprKind::Star:
+        out.push_back(e);
+        break;
+    }
+  }
+  if (out.empty()) return optional ? eps() : void_();
+  Expr r = out.size() == 1 ? out.front() : choice(std::move(out));
+  return optional ? opt(r) : r;
+}
+
+Expr Arena::make_opt(Expr e) {
+  if (contains_eps(e)) return e;
+  if (e->kind == ExprKind::Void) return eps();
+  return opt(e);
+}
+
+void EbnfGrammar::add(Sym s, Entry e) {
+  if (s >= entries_.size()) entries_.resize(names_->size());
+  entries_[s] = e;
+}
+
+std::string string_of_ebnf(const EbnfGrammar& g, Expr e, bool top) {
+  std::string out;
+  render(
+      g, e, top, text_style, [&](std::string_view t) { out.append(t); },
+      [&](Sym s) { out.append(g.name(s)); });
+  return out;
+}
+
+std::string string_of_ebnf_list(const EbnfGrammar& g, std::string_view open,
+                                const std::vector<Expr>& items, std::string_view sep,
+                                std::string_view close) {
+  return utils::string_of_list(
+      items, [&](Expr e) { return string_of_ebnf(g, e); }, open, close, sep);
+}
+
+namespace {
+
+void dump_def(utils::Writer& out, const EbnfGrammar& g, Sym s) {
+  const Entry* entry = g.find(s);
+  if (entry == nullptr) throw std::logic_error("dump: symbol without an entry");
+  if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
+  const std::string& name = g.name(s);
+  std::vector<Expr> single{entry->expr};
+  const std::vector<Expr>& alts =
+      entry->expr->kind == ExprKind::Choice ? entry->expr->items : single;
+  const std::string blanks(name.size(), ' ');
+  bool first = true;
+  for (Expr alt : alts) {
+    if (first) {
+      out << name << " ::= ";
+    } else {
+      out << blanks << "  |  ";
+    }
+    first = false;
+    render(
+        g, alt, true, text_style, [&](std::string_view t) { out.put(t); },
+        [&](Sym x) { out.put(g.name(x)); });
+    out << '\n';
+  }
+  out << '\n';
+}
+
+}  // namespace
+
+void dump(utils::Writer& out, const EbnfGrammar& g, const std::vector<Sym>& symbols,
+          const std::vector<OutputGroup>& groups) {
+  if (groups.empty()) {
+    for (Sym s : symbols) dump_def(out, g, s);
+    return;
+  }
+  for (const auto& group : groups) {
+    out << "(* GROUP " << group.group_name << " *)\n\n";
+    for (Sym s : group.members) dump_def(out, g, s);
+  }
+}
+
+}  // namespace ebnf

@@ -1,0 +1,333 @@
+#include "ebnf_latex.hpp"
+
+#include <set>
+#include <stdexcept>
+
+namespace ebnf {
+
+const std::string_view preamble = R"TEX(
+\begingroup\makeatletter%
+\ifx\bnfdef\undefined%
+\gdef\bnfdef{%
+  {{$::=$}}%
+  }%
+\fi%
+\ifx\bnfor\undefined%
+\gdef\bnfor{%
+  {{$\,|\,$}}%
+  }%
+\fi%
+\ifx\bnfopt\undefined%
+\gdef\bnfopt#1{%
+  {{$\lbrack$ #1 $\rbrack$}}%
+  }%
+\fi%
+\ifx\bnflist\undefined%
+\gdef\bnflist#1{%
+  {{$\lbrace$ #1 $\rbrace$}}%
+  }%
+\fi%
+\ifx\bnfgroup\undefined%
+\gdef\bnfgroup#1{%
+  {{$($ #1 $)$}}%
+  }%
+\fi%
+\ifx\bnftoken\undefined%
+\gdef\bnftoken#1{%
+  {{\bfseries\ttfamily #1}}%
+  }%
+\fi%
+\ifx\bnfleftident\undefined%
+\gdef\bnfleftident#1{%
+  {{\itshape #1}}%
+  }%
+\fi%
+\ifx\bnfrightident\undefined%
+\gdef\bnfrightident#1{%
+  {{\itshape #1}}%
+  }%
+\fi%
+\gdef\bnftt{cmtt}%
+\gdef\bnfttselect#1#2{%
+\ifx\f@family\bnftt #1\else #2\fi%
+}%
+\endgroup%
+
+\newcommand{\bnfunderscore}{\bnfttselect{\char`\_}{\_}}
+\newcommand{\bnfbackslash}{\bnfttselect{\char`\\}{\textbackslash}}
+\newcommand{\bnfleftbrace}{\bnfttselect{\char`\{}{\lbrace}}
+\newcommand{\bnfrightbrace}{\bnfttselect{\char`\}}{\rbrace}}
+\newcommand{\bnfgreater}{\bnfttselect{\char`\>}{\textgreater}}
+\newcommand{\bnfless}{\bnfttselect{\char`\<}{\textless}}
+)TEX";
+
+const std::string_view alt_separator = " \\bnfor{} ";
+
+namespace {
+
+constexpr std::string_view main_head = R"TEX(
+%
+% minimal tex main file for rulebook ebnf generated grammars
+%
+%
+
+\documentclass[11pt,a4paper,twoside]{article}
+
+\usepackage{color}
+\usepackage{hyperref}
+\usepackage{longtable}
+\usepackage{tabularx}
+\usepackage[pdftex]{graphicx}
+
+\usepackage{bold-extra}
+
+%\input{x11colors}
+
+
+\setlength{\textwidth}{161mm} %21cm - (2 * 1cm)
+\setlength{\textheight}{224mm}
+\setlength{\oddsidemargin}{0pt}
+\setlength{\evensidemargin}{0pt}
+%\setlength{\topmargin}{0pt}
+%\setlength{\partopsep}{0pt}
+\setlength{\parskip}{0pt}
+\setlength{\parindent}{0pt}
+
+\begin{document}
+
+%
+\newcommand{\bnftoken}[1]{{\bfseries\ttfamily #1}}
+\newcommand{\bnfleftident}[1]{{\color{blue}\itshape #1}}
+\newcommand{\bnfdef}{\mbox{\color{red}$::=$}}
+\newcommand{\bnfor}{\mbox{\color{red}$|$}}
+\newcommand{\bnfopt}[1]{\mbox{\color{red}$\lbrack$} #1 \mbox{\color{red}$\rbrack$}}
+\newcommand{\bnflist}[1]{\mbox{\color{red}$\lbrace$} #1 \mbox{\color{red}$\rbrace$}}
+\newcommand{\bnfgroup}[1]{\mbox{\color{red}$($} #1 \mbox{\color{red}$)$}}
+\input{)TEX";
+
+constexpr std::string_view main_end = "}\n\\ebnftable\n\n\\end{document}\n";
+
+const Style latex_style{"EPS",         "VOID", " ",          " \\bnfor{} ", "\\bnfgroup{", "}",
+                        "\\bnflist{", "}",    "\\bnfopt{", "}"};
+
+// The escape of each byte, or an empty view for a byte written as it is.
+struct Escapes {
+  std::string_view of[256];
+  Escapes() {
+    of[static_cast<unsigned char>('\\')] = "\\bnfbackslash{}";
+    of[static_cast<unsigned char>('_')] = "\\bnfunderscore{}";
+    of[static_cast<unsigned char>('<')] = "\\bnfless{}";
+    of[static_cast<unsigned char>('>')] = "\\bnfgreater{}";
+    of[static_cast<unsigned char>('{')] = "\\bnfleftbrace{}";
+    of[static_cast<unsigned char>('}')] = "\\bnfrightbrace{}";
+    of[static_cast<unsigned char>('~')] = "\\textasciitilde{}";
+    of[static_cast<unsigned char>('^')] = "\\textasciicircum{}";
+    of[static_cast<unsigned char>('#')] = "\\#";
+    of[static_cast<unsigned char>('$')] = "\\$";
+    of[static_cast<unsigned char>('%')] = "\\%";
+    of[static_cast<unsigned char>('&')] = "\\&";
+  }
+};
+const Escapes escapes;
+
+}  // namespace
+
+std::string texify(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    std::string_view e = escapes.of[static_cast<unsigned char>(c)];
+    if (e.empty()) {
+      out.push_back(c);
+    } else {
+      out.append(e);
+    }
+  }
+  return out;
+}
+
+std::string terminal(std::string_view text) { return "\\bnftoken{" + texify(text) + "}"; }
+
+std::string nonterminal(bool left, std::string_view text) {
+  return (left ? "\\bnfleftident{" : "\\bnfrightident{") + texify(text) + "}";
+}
+
+void DisplayTable::add_terminal(std::string_view name, std::string_view text) {
+  auto it = table_.find(name);
+  if (it == table_.end()) it = table_.emplace(std::string(name), Forms{}).first;
+  it->second.right = terminal(text);
+}
+
+void DisplayTable::add_nonterminal(std::string_view name, std::string_view text) {
+  auto it = table_.find(name);
+  if (it == table_.end()) it = table_.emplace(std::string(name), Forms{}).first;
+  it->second.left = nonterminal(true, text);
+  it->second.has_left = true;
+  it->second.right = nonterminal(false, text);
+}
+
+DisplayTable::Forms& DisplayTable::forms(std::string_view name) {
+  auto it = table_.find(name);
+  if (it != table_.end()) return it->second;
+  add_nonterminal(name, name);
+  return table_.find(name)->second;
+}
+
+const DisplayTable::Forms* DisplayTable::find(std::string_view name) const {
+  auto it = table_.find(name);
+  return it == table_.end() ? nullptr : &it->second;
+}
+
+const std::string& DisplayTable::symb_to_latex(bool left, std::string_view name) {
+  Forms& f = forms(name);
+  if (!left) return f.right;
+  if (!f.has_left) add_nonterminal(name, name);
+  return f.left;
+}
+
+namespace {
+
+// Writes tables, remembering each symbol's display entry after its first use.
+class LatexWriter {
+ public:
+  LatexWriter(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d)
+      : out_(out), g_(g), d_(d), cache_(g.names().size(), nullptr) {}
+
+  DisplayTable::Forms& forms(Sym s) {
+    if (cache_[s] == nullptr) cache_[s] = &d_.forms(g_.name(s));
+    return *cache_[s];
+  }
+  const std::string& left_form(Sym s) {
+    DisplayTable::Forms& f = forms(s);
+    if (!f.has_left) d_.add_nonterminal(g_.name(s), g_.name(s));
+    return f.left;
+  }
+
+  void expr(Expr e, bool top) {
+    render(
+        g_, e, top, latex_style, [&](std::string_view t) { out_.put(t); },
+        [&](Sym s) { out_.put(forms(s).right); });
+  }
+
+  void start_table(const std::string& longest) {
+    out_ << "\\settowidth\\rulelhs{" << texify(longest) << "}\n"
+         << "\\settowidth\\rulemid{::=}\n"
+         << "\\setlength\\rulerhs{\\textwidth}\n"
+         << "\\addtolength\\rulerhs{-\\rulelhs}\n"
+         << "\\addtolength\\rulerhs{-\\rulemid}\n"
+         << "\\addtolength\\rulerhs{-6\\tabcolsep}\n"
+         << "\n"
+         << "\\begin{longtable}{lrl}\n";
+  }
+
+  void def_to_latex(Sym n) {
+    const Entry* entry = g_.find(n);
+    if (entry == nullptr) throw std::logic_error("def_to_latex: symbol without an entry");
+    if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
+    std::vector<Expr> single{entry->expr};
+    const std::vector<Expr>& rows =
+        entry->expr->kind == ExprKind::Choice && entry->mode != PrintMode::Short
+            ? entry->expr->items
+            : single;
+    bool first = true;
+    for (Expr row : rows) {
+      if (first) {
+        out_ << left_form(n) << " & \\bnfdef &\n";
+      } else {
+        out_ << std::string(g_.name(n).size(), ' ') << " & " << alt_separator << " &\n";
+      }
+      first = false;
+      out_ << "  \\begin{minipage}[t]{\\rulerhs}\n"
+           << "  \\raggedright\n"
+           << "  ";
+      expr(row, true);
+      out_ << "\n  \\end{minipage}\\\\\n";
+    }
+    out_ << '\n';
+  }
+
+  void group_to_latex(std::string_view command, const std::vector<Sym>& names) {
+    out_ << "\\newcommand{\\" << command << "}{\n";
+    start_table(longest_left(g_, names));
+    for (Sym n : names) def_to_latex(n);
+    out_ << "\\end{longtable}\n}\n";
+  }
+
+ private:
+  utils::Writer& out_;
+  const EbnfGrammar& g_;
+  DisplayTable& d_;
+  std::vector<DisplayTable::Forms*> cache_;
+};
+
+bool letters_only(std::string_view s) {
+  for (char c : s) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+  }
+  return !s.empty();
+}
+
+}  // namespace
+
+std::string latex_of_ebnf(const EbnfGrammar& g, DisplayTable& d, Expr e, bool top) {
+  std::string text;
+  utils::Writer w(&text);
+  LatexWriter(w, g, d).expr(e, top);
+  w.flush();
+  return text;
+}
+
+std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names) {
+  const std::string* best = nullptr;
+  for (Sym s : names) {
+    const std::string& n = g.name(s);
+    if (best == nullptr || n.size() > best->size()) best = &n;
+  }
+  return best == nullptr ? std::string() : *best;
+}
+
+std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups) {
+  std::set<std::string, std::less<>> used{"ebnftable"};
+  for (const auto& g : groups) {
+    if (letters_only(g.group_name)) used.insert(g.group_name);
+  }
+  std::vector<std::string> out;
+  for (const auto& g : groups) {
+    if (letters_only(g.group_name)) {
+      out.push_back(g.group_name);
+      continue;
+    }
+    std::string name;
+    for (char c : g.group_name) {
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name.push_back(c);
+    }
+    while (name.empty() || used.count(name) != 0) name.push_back('X');
+    used.insert(name);
+    out.push_back(name);
+  }
+  return out;
+}
+
+void to_latex(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d,
+              const std::vector<Sym>& symbols, const std::vector<OutputGroup>& groups,
+              const std::vector<std::string>& commands) {
+  LatexWriter w(out, g, d);
+  out << preamble << "\\newlength\\rulelhs\n\\newlength\\rulemid\n\\newlength\\rulerhs\n";
+  if (groups.empty()) {
+    w.group_to_latex("ebnftable", symbols);
+    return;
+  }
+  for (std::size_t i = 0; i < groups.size(); ++i) w.group_to_latex(commands[i], groups[i].members);
+  out << "\\newcommand{\\ebnftable}{\n";
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    out << "\\paragraph{Ebnf group {\\it " << texify(groups[i].group_name) << "}}~\\\\\n"
+        << "\\" << commands[i] << "\n\n";
+  }
+  out << "}\n";
+}
+
+void make_latex_top(utils::Writer& out, std::string_view name) {
+  out << main_head << name << main_end;
+}
+
+}  // namespace ebnf

@@ -1,0 +1,309 @@
+#include "grammar.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace grammar {
+
+using ylexer::Kind;
+using ylexer::Token;
+
+namespace {
+// Pragma texts never hold a NUL byte: the lexer stops at one.
+std::string joined_key(std::string_view ns, std::string_view name) {
+  std::string k(ns);
+  k.push_back('\0');
+  k.append(name);
+  return k;
+}
+}  // namespace
+
+PragmaLog::Key PragmaLog::key(std::string_view ns, std::string_view name) {
+  auto [it, added] = index_.emplace(joined_key(ns, name), keys_.size());
+  if (added) keys_.push_back(KeyInfo{{std::string(ns), std::string(name)}, {}});
+  return it->second;
+}
+
+std::optional<PragmaLog::Key> PragmaLog::find_key(std::string_view ns,
+                                                  std::string_view name) const {
+  auto it = index_.find(joined_key(ns, name));
+  if (it == index_.end()) return std::nullopt;
+  return it->second;
+}
+
+void PragmaLog::set(Key k, std::string value) {
+  auto& h = keys_[k].history;
+  if (h.empty()) order_.emplace_back(count_, k);
+  h.emplace_back(count_, std::move(value));
+  ++count_;
+}
+
+const std::string* PragmaLog::get(Key k, std::size_t v) const {
+  const auto& h = keys_[k].history;
+  // The last assignment made before version v.
+  auto it = std::lower_bound(h.begin(), h.end(), v,
+                             [](const auto& entry, std::size_t ver) { return entry.first < ver; });
+  if (it == h.begin()) return nullptr;
+  return &std::prev(it)->second;
+}
+
+void PragmaTable::set(PragmaLog::Key k, std::string value) {
+  for (auto& [key, val] : local_) {
+    if (key == k) {
+      val = std::move(value);
+      return;
+    }
+  }
+  local_.emplace_back(k, std::move(value));
+}
+
+const std::string* PragmaTable::get(PragmaLog::Key k) const {
+  for (const auto& [key, val] : local_) {
+    if (key == k) return &val;
+  }
+  return log_->get(k, version_);
+}
+
+std::vector<PragmaTriple> PragmaTable::entries() const {
+  std::vector<PragmaTriple> out;
+  std::vector<bool> placed(local_.size(), false);
+  for (const auto& [first, k] : log_->order()) {
+    if (first >= version_) break;
+    const std::string* value = nullptr;
+    for (std::size_t i = 0; i < local_.size(); ++i) {
+      if (local_[i].first == k) {
+        value = &local_[i].second;
+        placed[i] = true;
+      }
+    }
+    if (value == nullptr) value = log_->get(k, version_);
+    const auto& [ns, name] = log_->key_text(k);
+    out.push_back(PragmaTriple{ns, name, *value});
+  }
+  for (std::size_t i = 0; i < local_.size(); ++i) {
+    if (placed[i]) continue;
+    const auto& [ns, name] = log_->key_text(local_[i].first);
+    out.push_back(PragmaTriple{ns, name, local_[i].second});
+  }
+  return out;
+}
+
+std::optional<Sym> Grammar::find_symbol(std::string_view name) const {
+  Sym s = names_.find(name);
+  if (s == utils::Interner::none()) return std::nullopt;
+  return s;
+}
+
+std::vector<Sym> Grammar::def_symbols() const {
+  std::vector<Sym> out;
+  out.reserve(defs_.size());
+  for (const auto& d : defs_) out.push_back(d.name);
+  return out;
+}
+
+std::vector<std::string> Grammar::def_symbol_names() const {
+  std::vector<std::string> out;
+  out.reserve(defs_.size());
+  for (const auto& d : defs_) out.push_back(name(d.name));
+  return out;
+}
+
+std::vector<std::string> Grammar::lit_symbols() const {
+  std::vector<std::string> out;
+  for (Sym s = 0; s < literal_.size(); ++s) {
+    if (literal_[s]) out.push_back(name(s));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const Definition* Grammar::find_definition(Sym s) const {
+  if (s >= def_index_.size() || def_index_[s] == SIZE_MAX) return nullptr;
+  return &defs_[def_index_[s]];
+}
+
+const std::vector<Rule>* Grammar::symbol_rules(Sym s) const {
+  const Definition* d = find_definition(s);
+  return d == nullptr ? nullptr : &d->rules;
+}
+
+std::optional<std::vector<PragmaTriple>> Grammar::symbol_pragmas(Sym s) const {
+  const Definition* d = find_definition(s);
+  if (d == nullptr) return std::nullopt;
+  return d->pragmas.entries();
+}
+
+const std::string* Grammar::get_symbol_pragma(Sym s, std::string_view ns,
+                                              std::string_view name) const {
+  const Definition* d = find_definition(s);
+  if (d == nullptr) return nullptr;
+  auto k = log_->find_key(ns, name);
+  if (!k) return nullptr;
+  return d->pragmas.get(*k);
+}
+
+const std::string* Grammar::get_symbol_pragma(std::string_view symbol, std::string_view ns,
+                                              std::string_view name) const {
+  auto s = find_symbol(symbol);
+  return s ? get_symbol_pragma(*s, ns, name) : nullptr;
+}
+
+Definition& Grammar::add_definition(Sym s) {
+  if (s >= def_index_.size()) def_index_.resize(names_.size(), SIZE_MAX);
+  if (def_index_[s] != SIZE_MAX) return defs_[def_index_[s]];
+  def_index_[s] = defs_.size();
+  defs_.push_back(Definition{s, {}, PragmaTable(log_.get(), log_->version())});
+  return defs_.back();
+}
+
+void Grammar::add_literal(Sym s) {
+  if (s >= literal_.size()) literal_.resize(names_.size(), false);
+  literal_[s] = true;
+}
+
+void Grammar::dump(utils::Writer& out) const {
+  for (const auto& d : defs_) {
+    const std::string& s = name(d.name);
+    for (const auto& p : d.pragmas.entries()) {
+      out << s << " <-- " << p.ns << ':' << p.name << '=' << p.value << '\n';
+    }
+    const std::string blanks(s.size(), ' ');
+    bool first = true;
+    for (const auto& rule : d.rules) {
+      if (first) {
+        out << s << " ::= ";
+      } else {
+        out << blanks << "  |  ";
+      }
+      first = false;
+      for (Sym x : rule) out << ' ' << name(x);
+      out << '\n';
+    }
+    out << '\n';
+  }
+}
+
+namespace {
+
+// State of one parse: the lexer, the grammar being built, the current
+// definition and the current rule.
+class Parser {
+ public:
+  explicit Parser(ylexer::Lexer& lexer) : lexer_(lexer) {}
+
+  Grammar run() {
+    parse_grammar(next());
+    return std::move(g_);
+  }
+
+ private:
+  // The lexer's next token; past the end (only after a %prec that swallowed
+  // the end of the rules section) the end is met again.
+  Token next() {
+    auto t = lexer_.get_token();
+    return t ? std::move(*t) : ylexer::rules_end();
+  }
+
+  [[noreturn]] void parse_error(std::string_view expected, const Token& found) const {
+    auto [line, col] = lexer_.curpos();
+    throw utils::Exit{1, "Error while parsing yacc, near line " + std::to_string(line) +
+                             ", char " + std::to_string(col) + ": " + std::string(expected) +
+                             " expected, but get " + ylexer::string_of_token(found) + "\n"};
+  }
+
+  void skip(const Token& expected) {
+    Token t = next();
+    if (!(t == expected)) parse_error(ylexer::string_of_token(expected), t);
+  }
+
+  void parse_grammar(Token tok) {
+    PragmaLog& log = g_.global_pragmas();
+    for (;;) {
+      switch (tok.kind) {
+        case Kind::RulesEnd:
+          return;
+        case Kind::Pragma:
+          log.set(log.key(tok.text, tok.name), std::move(tok.value));
+          tok = next();
+          break;
+        case Kind::Ident: {
+          skip(ylexer::colon());
+          Sym s = g_.intern(tok.text);
+          current_ = &g_.add_definition(s);
+          Token t = next();
+          if (t.kind == Kind::Pragma) {
+            current_->pragmas.set(log.key(t.text, t.name), std::move(t.value));
+            t = next();
+          }
+          parse_rulelist(std::move(t));
+          tok = next();
+          break;
+        }
+        case Kind::Colon:
+        case Kind::Bar:
+        case Kind::Semicolon:
+        case Kind::Literal:
+        case Kind::Directive:
+          parse_error("pragma or ident", tok);
+      }
+    }
+  }
+
+  void parse_rulelist(Token t) {
+    for (;;) {
+      Token r = parse_rule(std::move(t));
+      if (r.kind == Kind::Bar) {
+        end_of_rule();
+        t = next();
+      } else if (r.kind == Kind::Semicolon) {
+        end_of_rule();
+        return;
+      } else {
+        parse_error("bar or semicolon", r);
+      }
+    }
+  }
+
+  Token parse_rule(Token t) {
+    for (;;) {
+      switch (t.kind) {
+        case Kind::Ident:
+          rule_.push_back(g_.intern(t.text));
+          break;
+        case Kind::Literal: {
+          Sym s = g_.intern(t.text);
+          rule_.push_back(s);
+          g_.add_literal(s);
+          break;
+        }
+        case Kind::Directive:
+          if (t.text != "%prec") return t;
+          next();
+          break;
+        case Kind::Colon:
+        case Kind::Bar:
+        case Kind::Semicolon:
+        case Kind::RulesEnd:
+        case Kind::Pragma:
+          return t;
+      }
+      t = next();
+    }
+  }
+
+  void end_of_rule() {
+    current_->rules.push_back(std::move(rule_));
+    rule_ = Rule();
+  }
+
+  ylexer::Lexer& lexer_;
+  Grammar g_;
+  Definition* current_ = nullptr;
+  Rule rule_;
+};
+
+}  // namespace
+
+Grammar of_yacc(ylexer::Lexer& lexer) { return Parser(lexer).run(); }
+
+}  // namespace grammar

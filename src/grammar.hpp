@@ -1,0 +1,127 @@
+// The parsed rules section of a grammar: definitions with their rules and
+// pragmas, the order of first definition and the literal symbols; and the
+// parser that builds it from the lexer's tokens.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "utils.hpp"
+#include "ylexer.hpp"
+
+namespace grammar {
+
+using Sym = utils::Interner::Id;
+using Rule = std::vector<Sym>;
+
+struct PragmaTriple {
+  std::string ns;
+  std::string name;
+  std::string value;
+  bool operator==(const PragmaTriple&) const = default;
+};
+
+// The parser's global pragma table, kept as its history of assignments so
+// that every definition can share it instead of copying it: a definition
+// records how many assignments it has seen, and reads the table as it stood
+// then.
+class PragmaLog {
+ public:
+  using Key = std::size_t;
+  Key key(std::string_view ns, std::string_view name);
+  std::optional<Key> find_key(std::string_view ns, std::string_view name) const;
+  const std::pair<std::string, std::string>& key_text(Key k) const { return keys_[k].text; }
+
+  // Sets a key in the global table (add_global_pragmas).
+  void set(Key k, std::string value);
+  // Number of assignments so far: the table's current version.
+  std::size_t version() const { return count_; }
+  // The value of k in the table of version v, if set by then.
+  const std::string* get(Key k, std::size_t v) const;
+  // Keys in the order they were first set, with the version of that setting.
+  const std::vector<std::pair<std::size_t, Key>>& order() const { return order_; }
+
+ private:
+  struct KeyInfo {
+    std::pair<std::string, std::string> text;
+    std::vector<std::pair<std::size_t, std::string>> history;  // (version, value)
+  };
+  std::vector<KeyInfo> keys_;
+  std::map<std::string, Key, std::less<>> index_;
+  std::vector<std::pair<std::size_t, Key>> order_;
+  std::size_t count_ = 0;
+};
+
+// A definition's pragmas: the global table as it stood when the definition
+// was created, plus the pragmas set on the definition itself.
+class PragmaTable {
+ public:
+  PragmaTable(const PragmaLog* log, std::size_t version) : log_(log), version_(version) {}
+  void set(PragmaLog::Key k, std::string value);
+  const std::string* get(PragmaLog::Key k) const;
+  // All entries: the global ones in their first-set order, then local keys.
+  std::vector<PragmaTriple> entries() const;
+
+ private:
+  const PragmaLog* log_;
+  std::size_t version_;
+  std::vector<std::pair<PragmaLog::Key, std::string>> local_;
+};
+
+struct Definition {
+  Sym name;
+  std::vector<Rule> rules;
+  PragmaTable pragmas;
+};
+
+class Grammar {
+ public:
+  const std::string& name(Sym s) const { return names_.name(s); }
+  const utils::Interner& names() const { return names_; }
+  std::size_t symbol_count() const { return names_.size(); }
+  std::optional<Sym> find_symbol(std::string_view name) const;
+
+  // Defined left symbols in the order of their first definition.
+  std::vector<Sym> def_symbols() const;
+  std::vector<std::string> def_symbol_names() const;
+  // Literal texts, ascending byte-wise, each once.
+  std::vector<std::string> lit_symbols() const;
+  // The rules of a defined symbol in source order; null when not defined.
+  const std::vector<Rule>* symbol_rules(Sym s) const;
+  const Definition* find_definition(Sym s) const;
+  // All pragma entries of a defined symbol; nothing when not defined.
+  std::optional<std::vector<PragmaTriple>> symbol_pragmas(Sym s) const;
+  // A pragma value of a defined symbol; null when not defined or not set.
+  const std::string* get_symbol_pragma(Sym s, std::string_view ns, std::string_view name) const;
+  const std::string* get_symbol_pragma(std::string_view symbol, std::string_view ns,
+                                       std::string_view name) const;
+
+  // The -testy text form.
+  void dump(utils::Writer& out) const;
+
+  // Building (used by the parser).
+  Sym intern(std::string_view name) { return names_.intern(name); }
+  Definition& add_definition(Sym s);
+  void add_literal(Sym s);
+  PragmaLog& global_pragmas() { return *log_; }
+
+ private:
+  utils::Interner names_;
+  std::vector<Definition> defs_;
+  std::vector<std::size_t> def_index_;  // by Sym; npos when not defined
+  std::vector<bool> literal_;           // by Sym
+  // Held apart so that the definitions' tables stay valid when the grammar moves.
+  std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
+};
+
+// Parses the rules section from the lexer. Syntax errors throw utils::Exit
+// with status 1.
+Grammar of_yacc(ylexer::Lexer& lexer);
+
+}  // namespace grammar

@@ -1,0 +1,543 @@
+#include "gramtab.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <unordered_map>
+
+#include "ebnf_latex.hpp"
+#include "miniman.hpp"
+#include "src_revision.hpp"
+#include "ylexer.hpp"
+
+namespace gramtab {
+
+namespace {
+
+const std::string tool_name = "gramtab";
+
+struct OptionSpec {
+  std::string_view key;
+  bool takes_arg;
+  std::string_view doc;
+};
+
+// In the order of the listing.
+constexpr OptionSpec options[] = {
+    {"-m", false, "      :  print a short manual"},
+    {"-md", false, "      :  same in markdow format"},
+    {"-t", true, "<file>:  load token def file"},
+    {"-o", true, "<file>:  set out file (default infile.tex)"},
+    {"-os", false, "      :  write output to stdout"},
+    {"--", false, "      :  read input from stdin"},
+    {"-main", false, "   :  gen a sample main latex file)"},
+    {"-testl", false, "  :  dump the yacc tokens and stop"},
+    {"-testy", false, "  :  dump the yacc grammar and stop"},
+    {"-testg", false, "  :  dump the ebnf grammar and stop"},
+    {"-version", false, ":  print version and stop"},
+    {"-v", false, ":  set verbose mode"},
+    {"-dbg", true, ": set debug flag"},
+};
+
+// The flag names -dbg accepts: the flags that exist when the table is made.
+const std::vector<std::string> dbg_names{"main"};
+
+const OptionSpec* find_option(std::string_view key) {
+  for (const auto& o : options) {
+    if (o.key == key) return &o;
+  }
+  return nullptr;
+}
+
+std::string centred(std::string_view text, std::size_t width = 37) {
+  std::size_t blanks = text.size() < width ? width - text.size() : 0;
+  std::size_t right = blanks / 2;
+  return std::string(blanks - right, ' ') + std::string(text) + std::string(right, ' ');
+}
+
+// A descriptor closed when the run ends.
+struct Fd {
+  int fd = -1;
+  Fd() = default;
+  explicit Fd(int f) : fd(f) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd > 2) ::close(fd);
+  }
+};
+
+struct FileId {
+  dev_t dev;
+  ino_t ino;
+};
+
+std::optional<FileId> file_id(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileId{st.st_dev, st.st_ino};
+}
+
+[[noreturn]] void cannot_open(const std::string& name, int err) {
+  throw utils::Exit{2, "gramtab: cannot open " + name + ": " + utils::error_text(err) + "\n"};
+}
+
+// Reads a whole file; on failure returns the errno.
+int read_all(int fd, std::string& out) {
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      out.append(buf, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return 0;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+}
+
+class Driver {
+ public:
+  Driver(const std::vector<std::string>& args, Io& io) : args_(args), io_(io), v_(io.err) {
+    dbg_main_ = v_.get_flag("main");
+  }
+
+  void main() {
+    scan();
+    Fd input;
+    std::string in_name;
+    if (infile_.empty() && !from_stdin_) throw utils::Exit{0, option_listing(usage_header)};
+    if (!infile_.empty() && from_stdin_) {
+      throw utils::Exit{1, option_listing("ambiguous input\n" + usage_header)};
+    }
+    int in_fd;
+    if (from_stdin_) {
+      v_.printf("DGB: reading from stdin\n", 1, dbg_main_);
+      in_fd = io_.in_fd;
+      in_name = "standard input";
+    } else {
+      v_.printf("DBG: reading from \"" + infile_ + "\"\n", 1, dbg_main_);
+      input.fd = ::open(infile_.c_str(), O_RDONLY | O_CLOEXEC);
+      if (input.fd < 0) cannot_open(infile_, errno);
+      in_fd = input.fd;
+      in_name = infile_;
+    }
+    if (auto id = file_id(in_fd)) inputs_.push_back(*id);
+
+    ylexer::Lexer lexer(in_fd, in_name);
+    if (testl_) {
+      while (auto t = lexer.get_token()) io_.out << ylexer::string_of_token(*t) << '\n';
+      return;
+    }
+    grammar::Grammar g = grammar::of_yacc(lexer);
+    if (testy_) {
+      g.dump(io_.out);
+      return;
+    }
+    grammar2ebnf::TokenDefs defs;
+    if (!tokfile_.empty()) defs = read_tok_file(tokfile_, v_);
+    ebnf::DisplayTable display;
+    ebnf::EbnfGrammar eg =
+        grammar2ebnf::f(g, defs.terminal_defs, defs.nonterminal_defs, display, v_);
+    std::vector<grammar::Sym> symbols = g.def_symbols();
+    std::vector<ebnf::OutputGroup> groups = mk_groups(g);
+    if (testg_) {
+      ebnf::dump(io_.out, eg, symbols, groups);
+      return;
+    }
+    std::vector<std::string> commands = ebnf::group_commands(groups);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      if (commands[i] != groups[i].group_name) {
+        v_.printf("group \"" + groups[i].group_name + "\" is written as \\" + commands[i] + "\n");
+      }
+    }
+    latex_out(eg, display, symbols, groups, commands);
+  }
+
+ private:
+  [[noreturn]] void option_error(const std::string& line) {
+    throw utils::Exit{2, line + option_listing(usage_header)};
+  }
+
+  void scan() {
+    const std::string& invocation = args_.empty() ? tool_name : args_[0];
+    for (std::size_t i = 1; i < args_.size(); ++i) {
+      const std::string& word = args_[i];
+      if (word.empty() || word[0] != '-') {
+        set_infile(word);
+        continue;
+      }
+      if (word == "-help" || word == "--help") {
+        io_.out << option_listing(usage_header);
+        throw utils::Exit{0, ""};
+      }
+      const OptionSpec* opt = find_option(word);
+      std::optional<std::string> arg;
+      if (opt == nullptr) {
+        std::size_t eq = word.find('=');
+        if (eq != std::string::npos) {
+          opt = find_option(std::string_view(word).substr(0, eq));
+          if (opt != nullptr) arg = word.substr(eq + 1);
+        }
+      }
+      if (opt == nullptr) option_error(invocation + ": unknown option '" + word + "'.\n");
+      if (opt->takes_arg && !arg) {
+        if (i + 1 >= args_.size()) {
+          option_error(invocation + ": option '" + word + "' needs an argument.\n");
+        }
+        arg = args_[++i];
+      } else if (!opt->takes_arg && arg) {
+        option_error(invocation + ": wrong argument '" + *arg + "'; option '" + word +
+                     "' expects no argument.\n");
+      }
+      apply(*opt, arg ? *arg : std::string(), word, invocation);
+    }
+  }
+
+  void set_infile(const std::string& word) {
+    if (infile_.empty()) {
+      infile_ = word;
+      return;
+    }
+    throw utils::Exit{1, option_listing("unexpected argument \"" + word + "\"\n" + usage_header)};
+  }
+
+  void apply(const OptionSpec& opt, const std::string& arg, const std::string& word,
+             const std::string& invocation) {
+    std::string_view k = opt.key;
+    if (k == "-m") throw utils::Exit{0, man_text()};
+    if (k == "-md") throw utils::Exit{0, man_md_text()};
+    if (k == "-t") tokfile_ = arg;
+    if (k == "-o") outfile_ = arg;
+    if (k == "-os") to_stdout_ = true;
+    if (k == "--") from_stdin_ = true;
+    if (k == "-main") gen_main_ = true;
+    if (k == "-testl") testl_ = true;
+    if (k == "-testy") testy_ = true;
+    if (k == "-testg") testg_ = true;
+    if (k == "-version") {
+      io_.out << version;
+      throw utils::Exit{0, ""};
+    }
+    if (k == "-v") v_.on();
+    if (k == "-dbg") {
+      if (std::find(dbg_names.begin(), dbg_names.end(), arg) == dbg_names.end()) {
+        std::string names;
+        for (const auto& n : dbg_names) names += (names.empty() ? "" : " ") + n;
+        option_error(invocation + ": wrong argument '" + arg + "'; option '" + word +
+                     "' expects one of: " + names + ".\n");
+      }
+      v_.set_flag(v_.get_flag(arg));
+    }
+  }
+
+  // Opens a file for writing, unless it is one of the run's input files.
+  Fd open_output(const std::string& name) {
+    struct stat st;
+    if (::stat(name.c_str(), &st) == 0) {
+      for (const auto& id : inputs_) {
+        if (id.dev == st.st_dev && id.ino == st.st_ino) {
+          throw utils::Exit{2, "gramtab: cannot write " + name +
+                                   ": it is an input file; it was left as it was\n"};
+        }
+      }
+    }
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) cannot_open(name, errno);
+    return Fd(fd);
+  }
+
+  void latex_out(const ebnf::EbnfGrammar& eg, ebnf::DisplayTable& display,
+                 const std::vector<grammar::Sym>& symbols,
+                 const std::vector<ebnf::OutputGroup>& groups,
+                 const std::vector<std::string>& commands) {
+    if (!outfile_.empty() && to_stdout_) {
+      throw utils::Exit{1, option_listing("ambiguous output\n" + usage_header)};
+    }
+    if (outfile_.empty() && (to_stdout_ || from_stdin_)) {
+      v_.printf("DBG: writing to stdout\n", 1, dbg_main_);
+      ebnf::to_latex(io_.out, eg, display, symbols, groups, commands);
+      return;
+    }
+    std::string name = outfile_.empty() ? chop_extension(base_name(infile_)) + ".tex" : outfile_;
+    v_.printf("DBG: writing to \"" + name + "\"\n", 1, dbg_main_);
+    {
+      Fd fd = open_output(name);
+      utils::Writer out(fd.fd, name, 1 << 20);
+      fd.fd = -1;  // the writer closes it
+      ebnf::to_latex(out, eg, display, symbols, groups, commands);
+      out.close();
+    }
+    if (!gen_main_) return;
+    std::string main_name = chop_extension(name) + "_main.tex";
+    Fd fd = open_output(main_name);
+    utils::Writer out(fd.fd, main_name);
+    fd.fd = -1;
+    ebnf::make_latex_top(out, base_name(name));
+    out.close();
+  }
+
+  const std::vector<std::string>& args_;
+  Io& io_;
+  verbose::Verbose v_;
+  verbose::Flag* dbg_main_;
+  std::vector<FileId> inputs_;
+
+  std::string infile_;
+  bool from_stdin_ = false;
+  std::string outfile_;
+  bool to_stdout_ = false;
+  std::string tokfile_;
+  bool testl_ = false;
+  bool testy_ = false;
+  bool testg_ = false;
+  bool gen_main_ = false;
+
+};
+
+bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+int digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The quoted text starting at line[i] (a double quote), escapes replaced.
+std::optional<std::string> quoted(std::string_view line, std::size_t i) {
+  std::string out;
+  for (++i; i < line.size(); ++i) {
+    char c = line[i];
+    if (c == '"') return out;
+    if (c != '\\') {
+      out.push_back(c);
+      continue;
+    }
+    if (++i >= line.size()) return std::nullopt;
+    char e = line[i];
+    switch (e) {
+      case '\\':
+      case '"':
+      case '\'':
+        out.push_back(e);
+        break;
+      case 'n':
+        out.push_back('\n');
+        break;
+      case 't':
+        out.push_back('\t');
+        break;
+      case 'b':
+        out.push_back('\b');
+        break;
+      case 'r':
+        out.push_back('\r');
+        break;
+      case 'x': {
+        if (i + 2 >= line.size()) return std::nullopt;
+        int h = hex_digit(line[i + 1]), l = hex_digit(line[i + 2]);
+        if (h < 0 || l < 0) return std::nullopt;
+        out.push_back(static_cast<char>(h * 16 + l));
+        i += 2;
+        break;
+      }
+      default: {
+        if (i + 2 >= line.size()) return std::nullopt;
+        int a = digit(e), b = digit(line[i + 1]), c3 = digit(line[i + 2]);
+        if (a < 0 || b < 0 || c3 < 0) return std::nullopt;
+        int value = a * 100 + b * 10 + c3;
+        if (value > 255) return std::nullopt;
+        out.push_back(static_cast<char>(value));
+        i += 2;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const std::string version = "3.0-r" + std::string(src_revision::revision);
+const std::string usage_header = tool_name + " version " + version + "\nusage: " + tool_name +
+                                 " <option> | " + tool_name + " -help";
+
+std::string option_listing(std::string_view message) {
+  std::string out(message);
+  out += '\n';
+  for (const auto& o : options) {
+    out += "  ";
+    out += o.key;
+    out += ' ';
+    if (o.key == "-dbg") {
+      out += '{';
+      for (std::size_t i = 0; i < dbg_names.size(); ++i) out += (i ? "|" : "") + dbg_names[i];
+      out += '}';
+    }
+    out += o.doc;
+    out += '\n';
+  }
+  out += "  -help  Display this list of options\n";
+  out += "  --help  Display this list of options\n";
+  return out;
+}
+
+std::string plain_manual(std::string_view md) {
+  std::string step1;
+  for (std::size_t i = 0; i < md.size();) {
+    if (md[i] == '#') {
+      std::size_t j = i;
+      while (j < md.size() && md[j] == '#') ++j;
+      if (j < md.size() && md[j] == ' ') {
+        i = j + 1;
+      } else {
+        step1.append(md.substr(i, j - i));
+        i = j;
+      }
+    } else {
+      step1.push_back(md[i++]);
+    }
+  }
+  std::string out;
+  for (std::size_t i = 0; i < step1.size();) {
+    if (step1.compare(i, 3, "```") == 0) {
+      i += 3;
+    } else {
+      out.push_back(step1[i++]);
+    }
+  }
+  return out;
+}
+
+std::string man_text() {
+  const std::string dashes(37, '-');
+  return dashes + "\n" + "   " + tool_name + " version " + version + " \n" +
+         "             Short Manual            \n" + "       Jun 2012 (rev May 2014)       \n" +
+         centred("written by the gramtab authors") + "\n" +
+         centred("See the README of the gramtab sources") + "\n" + dashes + "\n" +
+         option_listing("") + plain_manual(miniman::manual_text);
+}
+
+std::string man_md_text() {
+  return "# Short Manual\n- **Version**: " + version + " \n" +
+         "- **About**: written by the gramtab authors\n" + "\n# Usage\n" + "```\n" +
+         option_listing(usage_header) + "```\n" + std::string(miniman::manual_text);
+}
+
+std::pair<std::string, std::string> read_pair(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && !is_white(line[i])) ++i;
+  std::string word(line.substr(0, i));
+  std::size_t j = i;
+  while (j < line.size() && is_white(line[j])) ++j;
+  if (j < line.size() && line[j] == '"') {
+    if (auto text = quoted(line, j)) return {word, *text};
+  }
+  std::size_t k = j;
+  while (k < line.size() && !is_white(line[k])) ++k;
+  return {word, std::string(line.substr(j, k - j))};
+}
+
+grammar2ebnf::TokenDefs tok_defs_of_text(std::string_view text, verbose::Verbose& v) {
+  grammar2ebnf::TokenDefs defs;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t nl = text.find('\n', start);
+    std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+    auto [word, shown] = read_pair(text.substr(start, end - start));
+    start = end + 1;
+    if (v.enabled()) v.printf("token \"" + word + "\" = \"" + shown + "\"\n");
+    if (word.empty()) continue;
+    if (word[0] == '%') {
+      defs.nonterminal_defs.emplace_back(word.substr(1), std::move(shown));
+    } else {
+      defs.terminal_defs.emplace_back(std::move(word), std::move(shown));
+    }
+  }
+  // The last line of the file comes first.
+  std::reverse(defs.terminal_defs.begin(), defs.terminal_defs.end());
+  std::reverse(defs.nonterminal_defs.begin(), defs.nonterminal_defs.end());
+  return defs;
+}
+
+grammar2ebnf::TokenDefs read_tok_file(const std::string& name, verbose::Verbose& v) {
+  Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.fd < 0) throw utils::Exit{1, "ERROR, " + name + ": " + utils::error_text(errno) + "\n"};
+  std::string text;
+  if (int err = read_all(fd.fd, text)) {
+    throw utils::Exit{1, "ERROR, " + name + ": " + utils::error_text(err) + "\n"};
+  }
+  return tok_defs_of_text(text, v);
+}
+
+std::vector<ebnf::OutputGroup> mk_groups(const grammar::Grammar& g) {
+  std::vector<ebnf::OutputGroup> groups;
+  std::unordered_map<std::string, std::size_t> index;
+  std::vector<grammar::Sym> orphans;
+  for (grammar::Sym s : g.def_symbols()) {
+    const std::string* name = g.get_symbol_pragma(s, "ebnf", "group");
+    if (name == nullptr) {
+      orphans.push_back(s);
+      continue;
+    }
+    auto [it, added] = index.emplace(*name, groups.size());
+    if (added) groups.push_back(ebnf::OutputGroup{*name, {}});
+    groups[it->second].members.push_back(s);
+  }
+  if (groups.empty()) return groups;
+  if (!orphans.empty()) groups.push_back(ebnf::OutputGroup{"orphan-rules", std::move(orphans)});
+  return groups;
+}
+
+std::string base_name(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string chop_extension(std::string_view path) {
+  std::size_t slash = path.rfind('/');
+  std::size_t base = slash == std::string_view::npos ? 0 : slash + 1;
+  std::size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || dot < base) return std::string(path);
+  for (std::size_t i = base; i < dot; ++i) {
+    if (path[i] != '.') return std::string(path.substr(0, dot));
+  }
+  return std::string(path);
+}
+
+int run(const std::vector<std::string>& args, Io& io) {
+  int status = 0;
+  try {
+    Driver(args, io).main();
+  } catch (const utils::Exit& e) {
+    status = e.status;
+    io.err.put(e.message);
+  }
+  try {
+    io.out.flush();
+  } catch (const utils::Exit& e) {
+    io.err.put(e.message);
+    if (status == 0) status = 2;
+  }
+  try {
+    io.err.flush();
+  } catch (const utils::Exit&) {
+  }
+  return status;
+}
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  utils::Writer out(1, "standard output");
+  utils::Writer err(2, "standard error");
+  Io io{out, err, 0};
+  return run(args, io);
+}
+
+}  // namespace gramtab

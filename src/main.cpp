@@ -1,0 +1,3 @@
+#include "gramtab.hpp"
+
+int main(int argc, char** argv) { return gramtab::main(argc, argv); }

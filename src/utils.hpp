@@ -1,0 +1,135 @@
+// Shared utilities: the error that ends a run, buffered output, the ordered
+// string set, a symbol interner and the bracketed list printers.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace utils {
+
+// An error that ends the run. Thrown where it is found and caught by the
+// driver, which writes `message` to standard error and returns `status`.
+struct Exit {
+  int status;
+  std::string message;
+};
+
+// The system's description of an errno value ("No such file or directory").
+std::string error_text(int err);
+
+// Output through one large buffer, to a file descriptor or to a string.
+// A failed write is never silent: it throws Exit with status 2 naming the
+// destination ("cannot write NAME: REASON").
+class Writer {
+ public:
+  Writer(int fd, std::string name, std::size_t capacity = 1 << 16);
+  explicit Writer(std::string* sink);
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer();
+
+  void put(std::string_view s) {
+    if (s.size() <= cap_ - buf_.size()) {
+      buf_.append(s);
+    } else {
+      put_slow(s);
+    }
+  }
+  void put(char c) {
+    if (buf_.size() == cap_) drain();
+    buf_.push_back(c);
+  }
+  Writer& operator<<(std::string_view s) {
+    put(s);
+    return *this;
+  }
+  Writer& operator<<(char c) {
+    put(c);
+    return *this;
+  }
+  Writer& operator<<(long long n) {
+    put(std::to_string(n));
+    return *this;
+  }
+  Writer& operator<<(int n) { return *this << static_cast<long long>(n); }
+
+  // Writes out everything buffered; throws Exit on failure.
+  void flush();
+  // Closes the descriptor (after a flush); reports a failing close.
+  void close();
+  const std::string& name() const { return name_; }
+  int fd() const { return fd_; }
+
+ private:
+  void put_slow(std::string_view s);
+  void drain();
+  [[noreturn]] void fail(int err);
+
+  int fd_ = -1;
+  std::string* sink_ = nullptr;
+  std::string name_;
+  std::string buf_;
+  std::size_t cap_;
+  bool failed_ = false;
+};
+
+// Ordered set of strings, ascending byte-wise (unsigned) order.
+class StringSet {
+ public:
+  void add(std::string_view s) { set_.emplace(s); }
+  std::vector<std::string> elements() const { return {set_.begin(), set_.end()}; }
+  std::size_t size() const { return set_.size(); }
+
+ private:
+  std::set<std::string, std::less<>> set_;
+};
+
+// Maps each distinct name to a small integer, first come first numbered.
+class Interner {
+ public:
+  using Id = std::uint32_t;
+  Id intern(std::string_view name);
+  // The id of `name`, or none() when it was never interned.
+  Id find(std::string_view name) const;
+  static constexpr Id none() { return UINT32_MAX; }
+  const std::string& name(Id id) const { return names_[id]; }
+  std::size_t size() const { return names_.size(); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
+};
+
+// "[a; b]": opening, items joined by the separator, closing.
+template <class List, class ToString>
+std::string string_of_list(const List& list, ToString&& to_string, std::string_view open = "[",
+                           std::string_view close = "]", std::string_view sep = "; ") {
+  std::string out(open);
+  bool first = true;
+  for (const auto& item : list) {
+    if (!first) out += sep;
+    first = false;
+    out += to_string(item);
+  }
+  out += close;
+  return out;
+}
+
+std::string string_of_string_list(const std::vector<std::string>& list, std::string_view open = "[",
+                                  std::string_view close = "]", std::string_view sep = "; ");
+
+std::string string_of_string_list_list(const std::vector<std::vector<std::string>>& list,
+                                       std::string_view open = "[", std::string_view close = "]",
+                                       std::string_view sep = "; ", std::string_view inner_open = "[",
+                                       std::string_view inner_close = "]",
+                                       std::string_view inner_sep = "; ");
+
+}  // namespace utils

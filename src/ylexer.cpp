@@ -1,0 +1,295 @@
+#include "ylexer.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <stdexcept>
+
+#include "utils.hpp"
+
+namespace ylexer {
+
+namespace {
+
+constexpr std::size_t block_size = 1 << 20;
+constexpr std::size_t comment_keep = 512;
+
+bool isxalnum(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '.';
+}
+bool isspace(int c) { return (c >= 9 && c <= 13) || c == 32; }
+bool isprint(int c) { return c >= 32 && c <= 126; }
+
+Token simple(Kind k) { return Token{k, {}, {}, {}}; }
+
+// Finds "ebnf:NAME=VALUE" in the first line of a comment: the last "ebnf:"
+// with an '=' after it; NAME runs to the first '=', VALUE to the first blank.
+std::optional<Token> match_pragma(std::string_view s) {
+  std::size_t last_eq = s.rfind('=');
+  if (last_eq == std::string_view::npos || last_eq < 5) return std::nullopt;
+  std::size_t at = s.rfind("ebnf:", last_eq - 5);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::size_t name_start = at + 5;
+  std::size_t eq = s.find('=', name_start);
+  std::size_t value_end = s.find(' ', eq + 1);
+  if (value_end == std::string_view::npos) value_end = s.size();
+  return Token{Kind::Pragma, "ebnf", std::string(s.substr(name_start, eq - name_start)),
+               std::string(s.substr(eq + 1, value_end - eq - 1))};
+}
+
+}  // namespace
+
+Token colon() { return simple(Kind::Colon); }
+Token bar() { return simple(Kind::Bar); }
+Token semicolon() { return simple(Kind::Semicolon); }
+Token rules_end() { return simple(Kind::RulesEnd); }
+
+std::string string_of_token(const Token& t) {
+  switch (t.kind) {
+    case Kind::Colon:
+      return ":";
+    case Kind::Bar:
+      return "|";
+    case Kind::Semicolon:
+      return ";";
+    case Kind::RulesEnd:
+      return "%%";
+    case Kind::Literal:
+      return "L=" + t.text;
+    case Kind::Ident:
+      return "I=" + t.text;
+    case Kind::Directive:
+      return "Y=" + t.text;
+    case Kind::Pragma:
+      return "P=(" + t.text + "," + t.name + "," + t.value + ")";
+  }
+  throw std::logic_error("string_of_token: bad kind");
+}
+
+std::string lit_of_char(int c) {
+  char out[16];
+  if (isprint(c)) {
+    std::snprintf(out, sizeof out, "'%c'", c);
+  } else {
+    std::snprintf(out, sizeof out, "'\\x%2X'", static_cast<unsigned>(c));
+  }
+  return out;
+}
+
+Lexer::Lexer(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
+  block_.resize(block_size);
+  p_ = end_ = block_.data();
+  buf_.reserve(512);
+  goto_grammar();
+}
+
+Lexer::Lexer(std::string_view data) : eof_(true) {
+  p_ = reinterpret_cast<const unsigned char*>(data.data());
+  end_ = p_ + data.size();
+  buf_.reserve(512);
+  goto_grammar();
+}
+
+bool Lexer::refill() {
+  if (eof_) return false;
+  for (;;) {
+    ssize_t n = ::read(fd_, block_.data(), block_.size());
+    if (n > 0) {
+      p_ = block_.data();
+      end_ = p_ + n;
+      return true;
+    }
+    if (n == 0) {
+      eof_ = true;
+      return false;
+    }
+    if (errno == EINTR) continue;
+    throw utils::Exit{2, "gramtab: cannot open " + name_ + ": " + utils::error_text(errno) + "\n"};
+  }
+}
+
+void Lexer::goto_grammar() {
+  for (;;) {
+    int c = raw();
+    if (c < 0) {
+      throw utils::Exit{1, "Unexpected end of file nead line " + std::to_string(line_) + "\n"};
+    }
+    ++line_;
+    while (c == ' ' || c == '\t') c = raw();
+    bool separator = false;
+    if (c == '%') {
+      c = raw();
+      separator = c == '%';
+    }
+    while (c != '\n' && c >= 0) c = raw();
+    if (separator) return;
+  }
+}
+
+void Lexer::ungetc(int c) {
+  if (slot_ >= 0) throw std::logic_error("unget facility limited to a 1 char buffer");
+  slot_ = c;
+}
+
+int Lexer::seekc() {
+  if (slot_ >= 0) throw std::logic_error("seek facility limited to a 1 char buffer");
+  int c = getc();
+  slot_ = c;
+  return c;
+}
+
+int Lexer::skip_spaces() {
+  int c;
+  do {
+    c = getc();
+  } while (isspace(c));
+  return c;
+}
+
+void Lexer::unexpected(const char* activity, int c) const {
+  throw utils::Exit{1, std::string("Error: while ") + activity + ", unexpected char " +
+                           lit_of_char(c) + " (at " + std::to_string(line_) + ":" +
+                           std::to_string(col_) + ")\n"};
+}
+
+std::optional<Token> Lexer::get_token() {
+  for (;;) {
+    if (ended_) return std::nullopt;
+    int c = skip_spaces();
+    switch (c) {
+      case '{':
+        treat_code();
+        continue;
+      case '|':
+        return bar();
+      case ':':
+        return colon();
+      case ';':
+        return semicolon();
+      case '"':
+        return get_literal_string();
+      case '\'':
+        return get_literal_char();
+      case '%':
+        if (seekc() == '%') {
+          ended_ = true;
+          return rules_end();
+        }
+        return get_directive();
+      case '/':
+        if (seekc() == '*') {
+          skipc();
+          if (auto t = treat_comment()) return t;
+          continue;
+        }
+        unexpected("searching token", c);
+      case 0:
+        ended_ = true;
+        return rules_end();
+      default:
+        if (isxalnum(c)) return get_identifier(c);
+        unexpected("searching token", c);
+    }
+  }
+}
+
+std::optional<Token> Lexer::treat_comment() {
+  buf_.clear();
+  bool keep = true;
+  for (;;) {
+    int c = getc();
+    if (c == '*' && seekc() == '/') {
+      skipc();
+      break;
+    }
+    if (c == 0) unexpected("parsing comment", c);
+    keep = keep && c != '\n' && buf_.size() < comment_keep;
+    if (keep) buf_.push_back(static_cast<char>(c));
+  }
+  return match_pragma(buf_);
+}
+
+void Lexer::treat_code() {
+  long long depth = 1;
+  while (depth > 0) {
+    int c = getc();
+    if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      --depth;
+    } else if (c == 0) {
+      unexpected("ignoring code", c);
+    }
+  }
+}
+
+Token Lexer::get_identifier(int c) {
+  buf_.clear();
+  buf_.push_back(static_cast<char>(c));
+  for (;;) {
+    int b = getc();
+    if (!isxalnum(b)) {
+      ungetc(b);
+      break;
+    }
+    buf_.push_back(static_cast<char>(b));
+  }
+  return Token{Kind::Ident, buf_, {}, {}};
+}
+
+Token Lexer::get_directive() {
+  buf_.assign(1, '%');
+  for (;;) {
+    int b = getc();
+    if (!isxalnum(b)) {
+      ungetc(b);
+      break;
+    }
+    buf_.push_back(static_cast<char>(b));
+  }
+  return Token{Kind::Directive, buf_, {}, {}};
+}
+
+Token Lexer::get_literal_char() {
+  buf_.clear();
+  for (;;) {
+    int c = getc();
+    int n = seekc();
+    if (c == '\'') break;
+    if (c == '\\' && (n == '\'' || n == '\\')) {
+      skipc();
+      buf_.push_back(static_cast<char>(n));
+    } else if (c == 0) {
+      unexpected("parsing literal", c);
+    } else {
+      buf_.push_back(static_cast<char>(c));
+    }
+  }
+  return Token{Kind::Literal, buf_, {}, {}};
+}
+
+Token Lexer::get_literal_string() {
+  buf_.clear();
+  for (;;) {
+    int c = getc();
+    if (c == '"') break;
+    if (c == '\\') {
+      int n = seekc();
+      if (n == '"' || n == '\\') {
+        skipc();
+        buf_.push_back(static_cast<char>(n));
+      } else {
+        buf_.push_back('\\');
+      }
+    } else if (c == 0) {
+      unexpected("parsing literal", c);
+    } else {
+      buf_.push_back(static_cast<char>(c));
+    }
+  }
+  return Token{Kind::Literal, buf_, {}, {}};
+}
+
+}  // namespace ylexer

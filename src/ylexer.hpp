@@ -1,0 +1,100 @@
+// Lexer of yacc grammar files: skips the declarations section, then hands
+// out the tokens of the rules section one at a time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ylexer {
+
+enum class Kind { Colon, Bar, Semicolon, RulesEnd, Literal, Ident, Directive, Pragma };
+
+struct Token {
+  Kind kind;
+  // Literal, Ident and Directive: the text; Pragma: the namespace ("ebnf").
+  std::string text;
+  // Pragma only.
+  std::string name;
+  std::string value;
+
+  bool operator==(const Token&) const = default;
+};
+
+Token colon();
+Token bar();
+Token semicolon();
+Token rules_end();
+
+// The printed form of a token: ":", "|", ";", "%%", "L=x", "I=x", "Y=%x",
+// "P=(ns,name,value)".
+std::string string_of_token(const Token& t);
+
+// A byte shown in a message: 'c' when printable, else '\xHH'.
+std::string lit_of_char(int c);
+
+class Lexer {
+ public:
+  // Reads the descriptor in large blocks; `name` appears in read errors.
+  Lexer(int fd, std::string name);
+  // Reads a grammar held in memory.
+  explicit Lexer(std::string_view data);
+
+  // The next token, or nothing once RulesEnd has been returned.
+  std::optional<Token> get_token();
+  // (line, column) of the last byte taken from the input.
+  std::pair<long long, long long> curpos() const { return {line_, col_}; }
+
+ private:
+  void goto_grammar();
+  bool refill();
+  // Next byte of the input with no position bookkeeping; -1 at the end.
+  int raw() {
+    if (p_ == end_ && !refill()) return -1;
+    return *p_++;
+  }
+  int getc() {
+    if (slot_ >= 0) {
+      int c = slot_;
+      slot_ = -1;
+      return c;
+    }
+    if (p_ == end_ && !refill()) return 0;
+    unsigned char c = *p_++;
+    if (c == '\n') {
+      ++line_;
+      col_ = 0;
+    }
+    ++col_;
+    return c;
+  }
+  void ungetc(int c);
+  int seekc();
+  void skipc() { getc(); }
+  int skip_spaces();
+  [[noreturn]] void unexpected(const char* activity, int c) const;
+
+  std::optional<Token> treat_comment();
+  void treat_code();
+  Token get_identifier(int c);
+  Token get_directive();
+  Token get_literal_char();
+  Token get_literal_string();
+
+  int fd_ = -1;
+  std::string name_;
+  std::vector<unsigned char> block_;
+  const unsigned char* p_ = nullptr;
+  const unsigned char* end_ = nullptr;
+  bool eof_ = false;
+
+  int slot_ = -1;
+  std::string buf_;
+  bool ended_ = false;
+  long long line_ = 1;
+  long long col_ = 0;
+};
+
+}  // namespace ylexer

@@ -533,6 +533,11 @@ int run(const std::vector<std::string>& args, Io& io) {
 }
 
 int main(int argc, char** argv) {
+  // Keep descriptors 0 to 2 taken, so that no file opened later becomes
+  // standard output by accident; writes to a closed stream still fail.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDONLY) < 0) return 2;
+  }
   std::vector<std::string> args(argv, argv + argc);
   utils::Writer out(1, "standard output");
   utils::Writer err(2, "standard error");

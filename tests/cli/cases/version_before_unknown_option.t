@@ -1,0 +1,6 @@
+=== args
+-version
+-bogus
+=== stdout -n
+3.0-r4dcb390
+=== stderr

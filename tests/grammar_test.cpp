@@ -1,0 +1,129 @@
+#include "grammar.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "utils.hpp"
+#include "ylexer.hpp"
+
+namespace {
+
+grammar::Grammar parse(std::string_view rules) {
+  std::string input = "%%\n" + std::string(rules);
+  ylexer::Lexer lexer{std::string_view(input)};
+  return grammar::of_yacc(lexer);
+}
+
+// The -testy text of a rules section (the separator is line 1), or
+// "!message" for a syntax error.
+std::string dump(std::string_view rules) {
+  std::string out;
+  try {
+    grammar::Grammar g = parse(rules);
+    utils::Writer w(&out);
+    g.dump(w);
+    w.flush();
+  } catch (const utils::Exit& e) {
+    EXPECT_EQ(e.status, 1);
+    out += "!" + e.message;
+  }
+  return out;
+}
+
+struct Case {
+  const char* name;
+  const char* rules;
+  const char* expected;
+};
+
+class ParserCases : public testing::TestWithParam<Case> {};
+
+TEST_P(ParserCases, Dump) { EXPECT_EQ(dump(GetParam().rules), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, ParserCases,
+    testing::Values(
+        Case{"worked_example", "/* ebnf:group=lists */\nlist : item | list ',' item ;\nitem : ID ;",
+             "list <-- ebnf:group=lists\nlist ::=  item\n      |   list , item\n\n"
+             "item <-- ebnf:group=lists\nitem ::=  ID\n\n"},
+        Case{"empty_rules_section", "%%", ""},
+        Case{"empty_rules", "a : ;\nb : | c ;", "a ::= \n\nb ::= \n   |   c\n\n"},
+        Case{"defined_twice", "a : x ; b : y ; a : z | w ;",
+             "a ::=  x\n   |   z\n   |   w\n\nb ::=  y\n\n"},
+        Case{"prec_drops_next_token", "e : e '+' t %prec PLUS | t ;", "e ::=  e + t\n   |   t\n\n"},
+        Case{"actions_ignored", "a : b { x(); } c { if (y) { z; } } | { m; } d ;",
+             "a ::=  b c\n   |   d\n\n"},
+        Case{"missing_colon", "a b ;",
+             "!Error while parsing yacc, near line 2, char 4: : expected, but get I=b\n"},
+        Case{"missing_semicolon", "a : b\n%%",
+             "!Error while parsing yacc, near line 3, char 3: bar or semicolon expected, but get %%\n"},
+        Case{"missing_semicolon_at_end_of_input", "a : b",
+             "!Error while parsing yacc, near line 2, char 5: bar or semicolon expected, but get %%\n"},
+        Case{"leading_literal", "'x' : a ;",
+             "!Error while parsing yacc, near line 2, char 4: pragma or ident expected, but get L=x\n"},
+        Case{"leading_colon", ": a ;",
+             "!Error while parsing yacc, near line 2, char 1: pragma or ident expected, but get :\n"},
+        Case{"leading_directive", "%left a",
+             "!Error while parsing yacc, near line 2, char 6: pragma or ident expected, but get Y=%left\n"},
+        Case{"other_directive_ends_rule", "a : b %empty ;",
+             "!Error while parsing yacc, near line 2, char 13: bar or semicolon expected, but get Y=%empty\n"},
+        Case{"prec_swallows_semicolon", "a : b %prec ;\nc : d ;",
+             "!Error while parsing yacc, near line 3, char 4: bar or semicolon expected, but get :\n"},
+        Case{"prec_at_end_of_rules", "a : b %prec\n%%",
+             "!Error while parsing yacc, near line 3, char 3: bar or semicolon expected, but get %%\n"},
+        Case{"prec_at_end_of_input", "a : b %prec",
+             "!Error while parsing yacc, near line 2, char 11: bar or semicolon expected, but get %%\n"},
+        Case{"global_then_local",
+             "/* ebnf:group=g1 */ a : x ; b : x ;\n/* ebnf:group=g2 */ c : /* ebnf:group=mine */ x ; d : x ;",
+             "a <-- ebnf:group=g1\na ::=  x\n\nb <-- ebnf:group=g1\nb ::=  x\n\n"
+             "c <-- ebnf:group=mine\nc ::=  x\n\nd <-- ebnf:group=g2\nd ::=  x\n\n"},
+        Case{"pragma_order",
+             "/* ebnf:group=g */ /* ebnf:print=short */ /* ebnf:group=h */\n"
+             "a : /* ebnf:x=1 */ y ; a : /* ebnf:print=expand */ z ; /* ebnf:w=2 */",
+             "a <-- ebnf:group=h\na <-- ebnf:print=expand\na <-- ebnf:x=1\na ::=  y\n   |   z\n\n"},
+        Case{"redefinition_keeps_first_pragmas", "/* ebnf:group=g */ a : x ; /* ebnf:group=h */ a : y ;",
+             "a <-- ebnf:group=g\na ::=  x\n   |   y\n\n"},
+        Case{"second_pragma_after_colon", "a : /* ebnf:group=g */ /* ebnf:print=short */ x ;",
+             "!Error while parsing yacc, near line 2, char 45: bar or semicolon expected, but get "
+             "P=(ebnf,print,short)\n"},
+        Case{"pragma_inside_rule", "a : x /* ebnf:print=short */ y ;",
+             "!Error while parsing yacc, near line 2, char 28: bar or semicolon expected, but get "
+             "P=(ebnf,print,short)\n"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(Grammar, Readers) {
+  grammar::Grammar g = parse("/* ebnf:group=g */ s : 'b' t 'a' 'b' | t ; t : x ;");
+  std::vector<std::string> defs = g.def_symbol_names();
+  EXPECT_EQ(defs, (std::vector<std::string>{"s", "t"}));
+  EXPECT_EQ(g.lit_symbols(), (std::vector<std::string>{"a", "b"}));
+  ASSERT_NE(g.get_symbol_pragma("t", "ebnf", "group"), nullptr);
+  EXPECT_EQ(*g.get_symbol_pragma("t", "ebnf", "group"), "g");
+  EXPECT_EQ(g.get_symbol_pragma("t", "ebnf", "print"), nullptr);
+  EXPECT_EQ(g.get_symbol_pragma("x", "ebnf", "group"), nullptr);   // used, never defined
+  EXPECT_EQ(g.get_symbol_pragma("nope", "ebnf", "group"), nullptr);
+  EXPECT_EQ(g.symbol_rules(*g.find_symbol("x")), nullptr);
+  EXPECT_FALSE(g.symbol_pragmas(*g.find_symbol("x")).has_value());
+  EXPECT_EQ(g.symbol_rules(*g.find_symbol("s"))->size(), 2u);
+}
+
+TEST(Grammar, EmptyGrammarReaders) {
+  grammar::Grammar g = parse("");
+  EXPECT_TRUE(g.def_symbols().empty());
+  EXPECT_TRUE(g.lit_symbols().empty());
+}
+
+// Many global pragmas over many definitions: each definition shares the
+// global table instead of copying it.
+TEST(Grammar, GlobalPragmasAreShared) {
+  std::string rules;
+  for (int i = 0; i < 20000; ++i) {
+    rules += "/* ebnf:k" + std::to_string(i) + "=v */ s" + std::to_string(i) + " : x ;\n";
+  }
+  grammar::Grammar g = parse(rules);
+  EXPECT_EQ(*g.get_symbol_pragma("s19999", "ebnf", "k0"), "v");
+  EXPECT_EQ(g.get_symbol_pragma("s5", "ebnf", "k6"), nullptr);
+  EXPECT_EQ(g.symbol_pragmas(*g.find_symbol("s2"))->size(), 3u);
+}
+
+}  // namespace

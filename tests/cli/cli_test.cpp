@@ -128,12 +128,12 @@ std::string diff(const std::string& expected, const std::string& actual) {
   return out;
 }
 
+}  // namespace
+
 struct Result {
   int status;
   std::string out, err;
 };
-
-}  // namespace
 
 // Runs the tool in `dir`; exported for the corpus tests.
 Result run_tool(const fs::path& dir, const std::vector<std::string>& args,

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Compiles, with pdflatex, the main documents gramtab writes for the fixtures
+# here and for every accepted grammar of the corpus. Any LaTeX error fails.
+# usage: compile.sh GRAMTAB CORPUS_DIR FIXTURE_DIR
+set -u
+gramtab=$1 corpus=$2 fixtures=$(cd "$3" && pwd)
+if ! command -v pdflatex >/dev/null; then
+  if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then
+    echo "pdflatex is required (GRAMTAB_REQUIRE_PDFLATEX=1) but missing"
+    exit 1
+  fi
+  echo "pdflatex not found: skipped"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+# compile NAME GRAMMAR [more gramtab words]
+compile() {
+  local name=$1 grammar=$2
+  shift 2
+  mkdir -p "$work/$name"
+  if ! (cd "$work/$name" && "$gramtab" "$grammar" -o "$name.tex" -main "$@" >gramtab.log 2>&1); then
+    echo "FAIL $name: gramtab failed"; cat "$work/$name/gramtab.log"; failed=1; return
+  fi
+  if (cd "$work/$name" && pdflatex -interaction=nonstopmode -halt-on-error "${name}_main.tex" >latex.log 2>&1); then
+    echo "ok   $name"
+  else
+    echo "FAIL $name: pdflatex failed"; grep -A5 '^!' "$work/$name/latex.log" | head -20; failed=1
+  fi
+}
+compile single "$fixtures/single.y" -t "$fixtures/tokens"
+compile groups "$fixtures/groups.y" -t "$fixtures/tokens"
+compile specials "$fixtures/specials.y" -t "$fixtures/tokens"
+accepted="bash-parse byacc-grammar byacc-quote_calc2 flex-parse hugs-parser li-read
+  onetrueawk-awkgram opensmtpd-parse postgresql-gram"
+if [ -d "$corpus" ]; then
+  for g in $accepted; do compile "$g" "$corpus/$g.y"; done
+  compile li-read-tokens "$corpus/li-read.y" -t "$fixtures/li-read.tokens"
+else
+  echo "no corpus at $corpus"
+fi
+exit $failed

@@ -1,0 +1,57 @@
+// Fuzzes the whole pipeline in-process: token dump, grammar dump, conversion
+// (with a token file when the input holds one), EBNF dump and LaTeX output
+// into memory. Errors that end a run are ordinary outcomes here.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ebnf.hpp"
+#include "ebnf_latex.hpp"
+#include "gramtab.hpp"
+#include "grammar.hpp"
+#include "grammar2ebnf.hpp"
+#include "utils.hpp"
+#include "verbose.hpp"
+#include "ylexer.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  // Text after this marker is the token file.
+  constexpr std::string_view marker = "\n%%TOKENS%%\n";
+  std::string_view grammar_text = input, tokens_text;
+  bool with_tokens = false;
+  if (auto at = input.find(marker); at != std::string_view::npos) {
+    grammar_text = input.substr(0, at);
+    tokens_text = input.substr(at + marker.size());
+    with_tokens = true;
+  }
+  std::string out, err;
+  utils::Writer ow(&out), ew(&err);
+  verbose::Verbose v(ew);
+  if (!input.empty() && (input.back() & 1)) v.on();
+  try {
+    ylexer::Lexer lexer(grammar_text);
+    while (lexer.get_token()) {
+    }
+  } catch (const utils::Exit&) {
+  }
+  try {
+    ylexer::Lexer lexer(grammar_text);
+    grammar::Grammar g = grammar::of_yacc(lexer);
+    g.dump(ow);
+    grammar2ebnf::TokenDefs defs;
+    if (with_tokens) defs = gramtab::tok_defs_of_text(tokens_text, v);
+    ebnf::DisplayTable display;
+    ebnf::EbnfGrammar eg = grammar2ebnf::f(g, defs.terminal_defs, defs.nonterminal_defs, display, v);
+    std::vector<grammar::Sym> symbols = g.def_symbols();
+    std::vector<ebnf::OutputGroup> groups = gramtab::mk_groups(g);
+    ebnf::dump(ow, eg, symbols, groups);
+    ebnf::to_latex(ow, eg, display, symbols, groups, ebnf::group_commands(groups));
+    ebnf::make_latex_top(ow, "g.tex");
+  } catch (const utils::Exit&) {
+  }
+  ow.flush();
+  ew.flush();
+  return 0;
+}

@@ -122,7 +122,7 @@ void dump_def(utils::Writer& out, const EbnfGrammar& g, Sym s) {
   const Entry* entry = g.find(s);
   if (entry == nullptr) throw std::logic_error("dump: symbol without an entry");
   if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
-  const std::string& name = g.name(s);
+  std::string_view name = g.name(s);
   std::vector<Expr> single{entry->expr};
   const std::vector<Expr>& alts =
       entry->expr->kind == ExprKind::Choice ? entry->expr->items : single;

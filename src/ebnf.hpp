@@ -73,7 +73,7 @@ class EbnfGrammar {
   const Entry* find(Sym s) const {
     return s < entries_.size() && entries_[s] ? &*entries_[s] : nullptr;
   }
-  const std::string& name(Sym s) const { return names_->name(s); }
+  std::string_view name(Sym s) const { return names_->name(s); }
   const utils::Interner& names() const { return *names_; }
 
  private:

@@ -278,12 +278,14 @@ std::string latex_of_ebnf(const EbnfGrammar& g, DisplayTable& d, Expr e, bool to
 }
 
 std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names) {
-  const std::string* best = nullptr;
+  std::string_view best;
+  bool any = false;
   for (Sym s : names) {
-    const std::string& n = g.name(s);
-    if (best == nullptr || n.size() > best->size()) best = &n;
+    std::string_view n = g.name(s);
+    if (!any || n.size() > best.size()) best = n;
+    any = true;
   }
-  return best == nullptr ? std::string() : *best;
+  return std::string(best);
 }
 
 std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups) {

@@ -104,14 +104,14 @@ std::vector<Sym> Grammar::def_symbols() const {
 std::vector<std::string> Grammar::def_symbol_names() const {
   std::vector<std::string> out;
   out.reserve(defs_.size());
-  for (const auto& d : defs_) out.push_back(name(d.name));
+  for (const auto& d : defs_) out.emplace_back(name(d.name));
   return out;
 }
 
 std::vector<std::string> Grammar::lit_symbols() const {
   std::vector<std::string> out;
   for (Sym s = 0; s < literal_.size(); ++s) {
-    if (literal_[s]) out.push_back(name(s));
+    if (literal_[s]) out.emplace_back(name(s));
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -163,7 +163,7 @@ void Grammar::add_literal(Sym s) {
 
 void Grammar::dump(utils::Writer& out) const {
   for (const auto& d : defs_) {
-    const std::string& s = name(d.name);
+    std::string_view s = name(d.name);
     for (const auto& p : d.pragmas.entries()) {
       out << s << " <-- " << p.ns << ':' << p.name << '=' << p.value << '\n';
     }

@@ -82,7 +82,7 @@ struct Definition {
 
 class Grammar {
  public:
-  const std::string& name(Sym s) const { return names_.name(s); }
+  std::string_view name(Sym s) const { return names_.name(s); }
   const utils::Interner& names() const { return names_; }
   std::size_t symbol_count() const { return names_.size(); }
   std::optional<Sym> find_symbol(std::string_view name) const;

@@ -37,7 +37,7 @@ class Converter {
  private:
   std::string text(Span r) const {
     return utils::string_of_list(std::vector<Sym>(r.b, r.e),
-                                 [&](Sym x) -> const std::string& { return g_.name(x); });
+                                 [&](Sym x) { return g_.name(x); });
   }
   std::string text(const Rules& rs) const {
     return utils::string_of_list(rs, [&](Span r) { return text(r); });

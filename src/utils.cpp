@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -82,18 +83,71 @@ void Writer::fail(int err) {
   throw Exit{2, "gramtab: cannot write " + name_ + ": " + error_text(err) + "\n"};
 }
 
+Interner::Interner() : slots_(1024, none()) {}
+
+std::uint64_t Interner::hash(std::string_view s) {
+  // FNV-1a over 8-byte words, then a final mix.
+  std::uint64_t h = 0xcbf29ce484222325ULL ^ s.size();
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    h = (h ^ w) * 0x100000001b3ULL;
+    h ^= h >> 29;
+  }
+  for (; i < s.size(); ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001b3ULL;
+  h ^= h >> 32;
+  h *= 0xd6e8feb86659fd93ULL;
+  h ^= h >> 32;
+  return h;
+}
+
+void Interner::grow() {
+  std::vector<Id> slots(slots_.size() * 2, none());
+  std::size_t mask = slots.size() - 1;
+  for (Id id = 0; id < names_.size(); ++id) {
+    std::size_t i = hashes_[id] & mask;
+    while (slots[i] != none()) i = (i + 1) & mask;
+    slots[i] = id;
+  }
+  slots_.swap(slots);
+}
+
 Interner::Id Interner::intern(std::string_view name) {
-  auto it = index_.find(name);
-  if (it != index_.end()) return it->second;
+  std::uint64_t h = hash(name);
+  std::size_t mask = slots_.size() - 1;
+  std::size_t i = h & mask;
+  for (;;) {
+    Id id = slots_[i];
+    if (id == none()) break;
+    if (hashes_[id] == h && names_[id] == name) return id;
+    i = (i + 1) & mask;
+  }
+  if (name.size() > left_) {
+    std::size_t size = std::max<std::size_t>(name.size(), 1 << 16);
+    blocks_.push_back(std::make_unique<char[]>(size));
+    free_ = blocks_.back().get();
+    left_ = size;
+  }
+  if (!name.empty()) std::memcpy(free_, name.data(), name.size());
   Id id = static_cast<Id>(names_.size());
-  names_.emplace_back(name);
-  index_.emplace(std::string(name), id);
+  names_.emplace_back(free_, name.size());
+  hashes_.push_back(h);
+  free_ += name.size();
+  left_ -= name.size();
+  slots_[i] = id;
+  if (names_.size() * 2 > slots_.size()) grow();
   return id;
 }
 
 Interner::Id Interner::find(std::string_view name) const {
-  auto it = index_.find(name);
-  return it == index_.end() ? none() : it->second;
+  std::uint64_t h = hash(name);
+  std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    Id id = slots_[i];
+    if (id == none()) return none();
+    if (hashes_[id] == h && names_[id] == name) return id;
+  }
 }
 
 std::string string_of_string_list(const std::vector<std::string>& list, std::string_view open,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -89,23 +90,28 @@ class StringSet {
 };
 
 // Maps each distinct name to a small integer, first come first numbered.
+// Names are kept in large blocks and found through an open-addressing table,
+// so that interning costs no allocation per name.
 class Interner {
  public:
   using Id = std::uint32_t;
+  Interner();
   Id intern(std::string_view name);
   // The id of `name`, or none() when it was never interned.
   Id find(std::string_view name) const;
   static constexpr Id none() { return UINT32_MAX; }
-  const std::string& name(Id id) const { return names_[id]; }
+  std::string_view name(Id id) const { return names_[id]; }
   std::size_t size() const { return names_.size(); }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::vector<std::string> names_;
-  std::unordered_map<std::string, Id, Hash, std::equal_to<>> index_;
+  static std::uint64_t hash(std::string_view s);
+  void grow();
+  std::vector<std::string_view> names_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<Id> slots_;  // none() when free
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;
+  std::size_t left_ = 0;
 };
 
 // "[a; b]": opening, items joined by the separator, closing.

@@ -122,7 +122,7 @@ const Definition* Grammar::find_definition(Sym s) const {
   return &defs_[def_index_[s]];
 }
 
-const std::vector<Rule>* Grammar::symbol_rules(Sym s) const {
+const std::vector<RuleRef>* Grammar::symbol_rules(Sym s) const {
   const Definition* d = find_definition(s);
   return d == nullptr ? nullptr : &d->rules;
 }
@@ -169,14 +169,14 @@ void Grammar::dump(utils::Writer& out) const {
     }
     const std::string blanks(s.size(), ' ');
     bool first = true;
-    for (const auto& rule : d.rules) {
+    for (RuleRef ref : d.rules) {
       if (first) {
         out << s << " ::= ";
       } else {
         out << blanks << "  |  ";
       }
       first = false;
-      for (Sym x : rule) out << ' ' << name(x);
+      for (Sym x : rule(ref)) out << ' ' << name(x);
       out << '\n';
     }
     out << '\n';
@@ -201,7 +201,7 @@ class Parser {
   // the end of the rules section) the end is met again.
   Token next() {
     auto t = lexer_.get_token();
-    return t ? std::move(*t) : ylexer::rules_end();
+    return t ? *t : ylexer::rules_end();
   }
 
   [[noreturn]] void parse_error(std::string_view expected, const Token& found) const {
@@ -223,19 +223,20 @@ class Parser {
         case Kind::RulesEnd:
           return;
         case Kind::Pragma:
-          log.set(log.key(tok.text, tok.name), std::move(tok.value));
+          log.set(log.key(tok.text, tok.name), std::string(tok.value));
           tok = next();
           break;
         case Kind::Ident: {
-          skip(ylexer::colon());
           Sym s = g_.intern(tok.text);
+          skip(ylexer::colon());
           current_ = &g_.add_definition(s);
           Token t = next();
           if (t.kind == Kind::Pragma) {
-            current_->pragmas.set(log.key(t.text, t.name), std::move(t.value));
+            current_->pragmas.set(log.key(t.text, t.name), std::string(t.value));
             t = next();
           }
-          parse_rulelist(std::move(t));
+          rule_start_ = g_.pool().size();
+          parse_rulelist(t);
           tok = next();
           break;
         }
@@ -251,7 +252,7 @@ class Parser {
 
   void parse_rulelist(Token t) {
     for (;;) {
-      Token r = parse_rule(std::move(t));
+      Token r = parse_rule(t);
       if (r.kind == Kind::Bar) {
         end_of_rule();
         t = next();
@@ -268,11 +269,11 @@ class Parser {
     for (;;) {
       switch (t.kind) {
         case Kind::Ident:
-          rule_.push_back(g_.intern(t.text));
+          g_.pool().push_back(g_.intern(t.text));
           break;
         case Kind::Literal: {
           Sym s = g_.intern(t.text);
-          rule_.push_back(s);
+          g_.pool().push_back(s);
           g_.add_literal(s);
           break;
         }
@@ -292,14 +293,17 @@ class Parser {
   }
 
   void end_of_rule() {
-    current_->rules.push_back(std::move(rule_));
-    rule_ = Rule();
+    std::size_t end = g_.pool().size();
+    if (end > UINT32_MAX) throw utils::Exit{1, "gramtab: grammar too large\n"};
+    current_->rules.push_back(RuleRef{static_cast<std::uint32_t>(rule_start_),
+                                      static_cast<std::uint32_t>(end - rule_start_)});
+    rule_start_ = end;
   }
 
   ylexer::Lexer& lexer_;
   Grammar g_;
   Definition* current_ = nullptr;
-  Rule rule_;
+  std::size_t rule_start_ = 0;  // where the current rule begins in the pool
 };
 
 }  // namespace

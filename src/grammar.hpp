@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +20,12 @@
 namespace grammar {
 
 using Sym = utils::Interner::Id;
-using Rule = std::vector<Sym>;
+// One alternative: its symbols in order, held in the grammar's symbol pool.
+using Rule = std::span<const Sym>;
+struct RuleRef {
+  std::uint32_t begin;
+  std::uint32_t size;
+};
 
 struct PragmaTriple {
   std::string ns;
@@ -76,7 +83,7 @@ class PragmaTable {
 
 struct Definition {
   Sym name;
-  std::vector<Rule> rules;
+  std::vector<RuleRef> rules;
   PragmaTable pragmas;
 };
 
@@ -93,7 +100,8 @@ class Grammar {
   // Literal texts, ascending byte-wise, each once.
   std::vector<std::string> lit_symbols() const;
   // The rules of a defined symbol in source order; null when not defined.
-  const std::vector<Rule>* symbol_rules(Sym s) const;
+  const std::vector<RuleRef>* symbol_rules(Sym s) const;
+  Rule rule(RuleRef r) const { return Rule(pool_.data() + r.begin, r.size); }
   const Definition* find_definition(Sym s) const;
   // All pragma entries of a defined symbol; nothing when not defined.
   std::optional<std::vector<PragmaTriple>> symbol_pragmas(Sym s) const;
@@ -109,6 +117,8 @@ class Grammar {
   Sym intern(std::string_view name) { return names_.intern(name); }
   Definition& add_definition(Sym s);
   void add_literal(Sym s);
+  // Rules are built at the end of the pool, one at a time.
+  std::vector<Sym>& pool() { return pool_; }
   PragmaLog& global_pragmas() { return *log_; }
 
  private:
@@ -116,6 +126,7 @@ class Grammar {
   std::vector<Definition> defs_;
   std::vector<std::size_t> def_index_;  // by Sym; npos when not defined
   std::vector<bool> literal_;           // by Sym
+  std::vector<Sym> pool_;               // the symbols of all rules
   // Held apart so that the definitions' tables stay valid when the grammar moves.
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
 };

@@ -26,10 +26,13 @@ class Converter {
   Converter(ebnf::EbnfGrammar& out, const grammar::Grammar& g, verbose::Verbose& v)
       : a_(out.arena()), g_(g), v_(v) {}
 
-  Expr rule_to_ebnf(Sym s, const std::vector<grammar::Rule>& rules) {
+  Expr rule_to_ebnf(Sym s, const std::vector<grammar::RuleRef>& rules) {
     Rules r;
     r.reserve(rules.size());
-    for (const auto& rule : rules) r.push_back(Span{rule.data(), rule.data() + rule.size()});
+    for (grammar::RuleRef ref : rules) {
+      grammar::Rule rule = g_.rule(ref);
+      r.push_back(Span{rule.data(), rule.data() + rule.size()});
+    }
     if (auto e = check_for_star(s, r)) return *e;
     return right_list_to_ebnf(r);
   }
@@ -200,11 +203,6 @@ ebnf::PrintMode print_mode(const grammar::Grammar& g, Sym s) {
 }
 
 }  // namespace
-
-Expr rule_to_ebnf(ebnf::EbnfGrammar& out, const grammar::Grammar& g, Sym s,
-                  const std::vector<grammar::Rule>& rules, verbose::Verbose& v) {
-  return Converter(out, g, v).rule_to_ebnf(s, rules);
-}
 
 ebnf::EbnfGrammar f(const grammar::Grammar& g, const TokenList& terminals,
                     const TokenList& nonterminals, ebnf::DisplayTable& display,

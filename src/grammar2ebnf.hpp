@@ -28,8 +28,4 @@ ebnf::EbnfGrammar f(const grammar::Grammar& g, const TokenList& terminals,
                     const TokenList& nonterminals, ebnf::DisplayTable& display,
                     verbose::Verbose& v);
 
-// The expression of one symbol's rules (with its -v trace).
-ebnf::Expr rule_to_ebnf(ebnf::EbnfGrammar& out, const grammar::Grammar& g, grammar::Sym s,
-                        const std::vector<grammar::Rule>& rules, verbose::Verbose& v);
-
 }  // namespace grammar2ebnf

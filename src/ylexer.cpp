@@ -35,8 +35,8 @@ std::optional<Token> match_pragma(std::string_view s) {
   std::size_t eq = s.find('=', name_start);
   std::size_t value_end = s.find(' ', eq + 1);
   if (value_end == std::string_view::npos) value_end = s.size();
-  return Token{Kind::Pragma, "ebnf", std::string(s.substr(name_start, eq - name_start)),
-               std::string(s.substr(eq + 1, value_end - eq - 1))};
+  return Token{Kind::Pragma, "ebnf", s.substr(name_start, eq - name_start),
+               s.substr(eq + 1, value_end - eq - 1)};
 }
 
 }  // namespace
@@ -57,13 +57,13 @@ std::string string_of_token(const Token& t) {
     case Kind::RulesEnd:
       return "%%";
     case Kind::Literal:
-      return "L=" + t.text;
+      return "L=" + std::string(t.text);
     case Kind::Ident:
-      return "I=" + t.text;
+      return "I=" + std::string(t.text);
     case Kind::Directive:
-      return "Y=" + t.text;
+      return "Y=" + std::string(t.text);
     case Kind::Pragma:
-      return "P=(" + t.text + "," + t.name + "," + t.value + ")";
+      return "P=(" + std::string(t.text) + "," + std::string(t.name) + "," + std::string(t.value) + ")";
   }
   throw std::logic_error("string_of_token: bad kind");
 }

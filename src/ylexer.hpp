@@ -12,13 +12,15 @@ namespace ylexer {
 
 enum class Kind { Colon, Bar, Semicolon, RulesEnd, Literal, Ident, Directive, Pragma };
 
+// A token's texts point into the lexer and stay valid until its next
+// get_token.
 struct Token {
   Kind kind;
   // Literal, Ident and Directive: the text; Pragma: the namespace ("ebnf").
-  std::string text;
+  std::string_view text;
   // Pragma only.
-  std::string name;
-  std::string value;
+  std::string_view name;
+  std::string_view value;
 
   bool operator==(const Token&) const = default;
 };

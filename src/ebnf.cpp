@@ -15,24 +15,34 @@ Expr Arena::eps() { return &eps_node; }
 Expr Arena::void_() { return &void_node; }
 
 Expr Arena::add(Node n) {
-  nodes_.push_back(std::move(n));
-  return &nodes_.back();
+  void* at = pool_->allocate(sizeof(Node), alignof(Node));
+  return new (at) Node(n);
 }
 
-Expr Arena::symbol(Sym s) { return add(Node{ExprKind::Symbol, false, s, {}, nullptr}); }
+std::span<const Expr> Arena::copy(const std::vector<Expr>& items) {
+  auto* at = static_cast<Expr*>(pool_->allocate(sizeof(Expr) * items.size(), alignof(Expr)));
+  std::copy(items.begin(), items.end(), at);
+  return {at, items.size()};
+}
+
+Expr Arena::symbol(Sym s) {
+  if (s >= symbols_.size()) symbols_.resize(static_cast<std::size_t>(s) + 1, nullptr);
+  if (symbols_[s] == nullptr) symbols_[s] = add(Node{ExprKind::Symbol, false, s, {}, nullptr});
+  return symbols_[s];
+}
 Expr Arena::star(Expr e) { return add(Node{ExprKind::Star, true, 0, {}, e}); }
 Expr Arena::opt(Expr e) { return add(Node{ExprKind::Opt, true, 0, {}, e}); }
 
 Expr Arena::seq(std::vector<Expr> items) {
   bool eps = true;
   for (Expr e : items) eps = eps && e->eps;
-  return add(Node{ExprKind::Seq, eps, 0, std::move(items), nullptr});
+  return add(Node{ExprKind::Seq, eps, 0, copy(items), nullptr});
 }
 
 Expr Arena::choice(std::vector<Expr> items) {
   bool eps = false;
   for (Expr e : items) eps = eps || e->eps;
-  return add(Node{ExprKind::Choice, eps, 0, std::move(items), nullptr});
+  return add(Node{ExprKind::Choice, eps, 0, copy(items), nullptr});
 }
 
 Expr Arena::make_seq(const std::vector<Expr>& items) {
@@ -123,9 +133,8 @@ void dump_def(utils::Writer& out, const EbnfGrammar& g, Sym s) {
   if (entry == nullptr) throw std::logic_error("dump: symbol without an entry");
   if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
   std::string_view name = g.name(s);
-  std::vector<Expr> single{entry->expr};
-  const std::vector<Expr>& alts =
-      entry->expr->kind == ExprKind::Choice ? entry->expr->items : single;
+  std::span<const Expr> alts =
+      entry->expr->kind == ExprKind::Choice ? entry->expr->items : std::span(&entry->expr, 1);
   const std::string blanks(name.size(), ' ');
   bool first = true;
   for (Expr alt : alts) {

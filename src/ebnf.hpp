@@ -2,7 +2,9 @@
 // the grammar of converted definitions, the text form and the -testg dump.
 #pragma once
 
-#include <deque>
+#include <memory>
+#include <memory_resource>
+#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,15 +25,19 @@ using Expr = const Node*;
 
 struct Node {
   ExprKind kind;
-  bool eps;                 // accepts the empty input (contains_eps)
-  Sym sym = 0;              // Symbol
-  std::vector<Expr> items;  // Seq, Choice
-  Expr sub = nullptr;       // Star, Opt
+  bool eps;                     // accepts the empty input (contains_eps)
+  Sym sym = 0;                  // Symbol
+  std::span<const Expr> items;  // Seq, Choice
+  Expr sub = nullptr;           // Star, Opt
 };
 
-// Owns the nodes of the expressions it builds; trees share nodes freely.
+// Owns the nodes of the expressions it builds, in large blocks freed all at
+// once; trees share nodes freely, and each symbol has one node.
 class Arena {
  public:
+  Arena() = default;
+  Arena(const Arena&) = delete;
+  Arena(Arena&&) = default;
   static Expr eps();
   static Expr void_();
   Expr symbol(Sym s);
@@ -49,7 +55,10 @@ class Arena {
 
  private:
   Expr add(Node n);
-  std::deque<Node> nodes_;
+  std::span<const Expr> copy(const std::vector<Expr>& items);
+  std::unique_ptr<std::pmr::monotonic_buffer_resource> pool_ =
+      std::make_unique<std::pmr::monotonic_buffer_resource>(1 << 16);
+  std::vector<Expr> symbols_;  // by Sym
 };
 
 inline bool contains_eps(Expr e) { return e->eps; }
@@ -110,7 +119,7 @@ void render(const EbnfGrammar& g, Expr e, bool top, const Style& st, Emit&& emit
   std::vector<Frame> stack;
   std::unordered_set<Sym> expanding;
   stack.push_back({Op::Visit, e, top, {}, 0});
-  auto push_list = [&](const std::vector<Expr>& items, std::string_view sep) {
+  auto push_list = [&](std::span<const Expr> items, std::string_view sep) {
     for (std::size_t i = items.size(); i-- > 0;) {
       stack.push_back({Op::Visit, items[i], false, {}, 0});
       if (i > 0) stack.push_back({Op::Text, nullptr, false, sep, 0});

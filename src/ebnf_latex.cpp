@@ -224,11 +224,10 @@ class LatexWriter {
     const Entry* entry = g_.find(n);
     if (entry == nullptr) throw std::logic_error("def_to_latex: symbol without an entry");
     if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
-    std::vector<Expr> single{entry->expr};
-    const std::vector<Expr>& rows =
+    std::span<const Expr> rows =
         entry->expr->kind == ExprKind::Choice && entry->mode != PrintMode::Short
             ? entry->expr->items
-            : single;
+            : std::span(&entry->expr, 1);
     bool first = true;
     for (Expr row : rows) {
       if (first) {

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Benchmark: for every input, the default run (LaTeX to a file), -testg and
+# `wc -w` side by side; median wall time of RUNS runs, throughput, peak
+# resident memory and the ratio to wc -w.
+# usage: bench/run.sh [GRAMTAB] [SIZES_MB] [SHAPES]   (RUNS=5 by default)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+gramtab=${1:-$root/build/gramtab}
+sizes=${2:-"1 4 16 64"}
+shapes=${3:-"ordinary alts longrule pragmas chain"}
+runs=${RUNS:-5}
+work=${BENCH_DIR:-/tmp/gramtab-bench}
+mkdir -p "$work"
+export LC_ALL=C
+
+# median of the wall times (s) and the largest peak RSS (KB) of runs of a command
+measure() {
+  local times=() rss=0 t m
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
+    read -r t m <"$work/time"
+    times+=("$t")
+    [ "$m" -gt "$rss" ] && rss=$m
+  done
+  printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')" "$rss"
+}
+
+printf '%-30s %8s | %8s %8s %8s %6s | %8s %8s | %8s\n' input MB latex_s MB/s rss_MB x_wc testg_s rss_MB wc_s
+inputs=()
+for shape in $shapes; do
+  for size in $sizes; do
+    f="$work/$shape-$size.y"
+    [ -f "$f" ] || python3 "$root/bench/gen.py" "$shape" "$size" >"$f"
+    inputs+=("$f")
+  done
+done
+for f in "$root"/../shared/corpus/postgresql-gram.y "$root"/../shared/corpus/bash-parse.y; do
+  [ -f "$f" ] && inputs+=("$f")
+done
+for f in "${inputs[@]}"; do
+  mb=$(awk -v b="$(stat -c %s "$f")" 'BEGIN {printf "%.2f", b / 1048576}')
+  read -r wc_t _ < <(measure wc -w "$f")
+  read -r lt lrss < <(measure "$gramtab" "$f" -o "$work/out.tex")
+  read -r gt grss < <(measure "$gramtab" -testg "$f")
+  awk -v n="$(basename "$f")" -v mb="$mb" -v lt="$lt" -v lr="$lrss" -v gt="$gt" -v gr="$grss" -v wt="$wc_t" \
+    'BEGIN {printf "%-30s %8.2f | %8.3f %8.1f %8.1f %6.2f | %8.3f %8.1f | %8.3f\n",
+            n, mb, lt, (lt > 0 ? mb / lt : 0), lr / 1024, (wt > 0 ? lt / wt : 0), gt, gr / 1024, wt}'
+done

@@ -1,0 +1,120 @@
+// Large and hostile inputs through the built tool: each must end with its
+// status and no crash. These check outcomes only; speed is measured by the
+// benchmark, never here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
+                const std::optional<std::string>& stdin_text, const std::string& stdout_to,
+                bool close_stdout);
+
+namespace {
+
+class Stress : public testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/gramtab-stress-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+  }
+  std::uintmax_t size(const std::string& name) { return fs::file_size(dir / name); }
+  fs::path dir;
+};
+
+TEST_F(Stress, ExpandChainOfAMillion) {
+  const int n = 1000000;
+  std::string g = "%%\ntop : s0 x ;\n";
+  for (int i = 0; i < n; ++i) {
+    g += "s" + std::to_string(i) + " : /* ebnf:print=expand */ s" + std::to_string(i + 1) + " ;\n";
+  }
+  write("g.y", g);
+  Result r = run_tool(dir, {"-testg", "g.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "top ::= s1000000 x\n\n");
+  r = run_tool(dir, {"g.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_GT(size("g.tex"), 1000u);
+}
+
+TEST_F(Stress, RuleOfAMillionSymbolsAndAMillionAlternatives) {
+  std::string g = "%%\nlong : ";
+  for (int i = 0; i < 1000000; ++i) g += "x" + std::to_string(i % 977) + " ";
+  g += ";\nwide : a0 y";
+  for (int i = 1; i < 1000000; ++i) g += " | a" + std::to_string(i) + " y";
+  g += " ;\n";
+  write("g.y", g);
+  Result r = run_tool(dir, {"-testg", "g.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("wide ::= ( a0 | a1 | a2 |"), std::string::npos);
+  EXPECT_NE(r.out.find("a999999 ) y\n"), std::string::npos);
+  r = run_tool(dir, {"g.y", "-main"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_GT(size("g.tex"), 20000000u);
+}
+
+TEST_F(Stress, DeeplyNestedBracesAndFactoring) {
+  std::string g = "%%\nr : a " + std::string(100000, '{') + std::string(100000, '}') + " b ;\n";
+  g += "s : a0";  // each alternative one longer: one level of factoring per rule
+  std::string alt = "a0";
+  for (int i = 1; i < 2000; ++i) {
+    alt += " a" + std::to_string(i);
+    g += " | " + alt;
+  }
+  g += " ;\n";
+  write("g.y", g);
+  Result r = run_tool(dir, {"-testg", "g.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("r ::= a b\n\ns ::= a0 [ a1 [ a2 [ a3 [", 0), 0u);
+  EXPECT_NE(r.out.find("[ a1999 ]"), std::string::npos);
+}
+
+TEST_F(Stress, OneLineOfAHundredMegabytes) {
+  std::string line(100 * 1024 * 1024, 'x');
+  write("decl.y", "%token " + line + "\n%%\na : b ;\n");
+  Result r = run_tool(dir, {"-testy", "decl.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "a ::=  b\n\n");
+  write("rules.y", "%%\na : " + line + " ;");
+  r = run_tool(dir, {"rules.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_GT(size("rules.tex"), line.size());
+  write("comment.y", "%%\n/* " + line);
+  r = run_tool(dir, {"-testl", "comment.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Error: while parsing comment, unexpected char '\\x 0' (at 2:104857603)\n");
+}
+
+TEST_F(Stress, BinaryBytes) {
+  std::string bytes;
+  for (int i = 0; i < 1 << 16; ++i) bytes.push_back(static_cast<char>(128 | ((i * 7919) >> 3)));
+  write("nul.y", std::string(1000, '\0') + "\n%%\n" + std::string(10, '\0') + "a");
+  write("high.y", "%%\n" + bytes);
+  write("noise.y", bytes);
+  Result r = run_tool(dir, {"-testl", "nul.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "%%\n");
+  for (const char* f : {"high.y", "noise.y"}) {
+    for (const char* mode : {"-testl", "-testy", "-testg"}) {
+      r = run_tool(dir, {mode, f}, std::nullopt, "", false);
+      EXPECT_EQ(r.status, 1) << f << " " << mode;
+      EXPECT_FALSE(r.err.empty());
+    }
+  }
+}
+
+}  // namespace

@@ -39,6 +39,14 @@ Expr Arena::seq(std::vector<Expr> items) {
   return add(Node{ExprKind::Seq, eps, 0, copy(items), nullptr});
 }
 
+Expr Arena::seq_of_symbols(std::span<const Sym> syms) {
+  if (syms.empty()) return eps();
+  if (syms.size() == 1) return symbol(syms[0]);
+  auto* at = static_cast<Expr*>(pool_->allocate(sizeof(Expr) * syms.size(), alignof(Expr)));
+  for (std::size_t i = 0; i < syms.size(); ++i) at[i] = symbol(syms[i]);
+  return add(Node{ExprKind::Seq, false, 0, std::span<const Expr>(at, syms.size()), nullptr});
+}
+
 Expr Arena::choice(std::vector<Expr> items) {
   bool eps = false;
   for (Expr e : items) eps = eps || e->eps;
@@ -113,7 +121,7 @@ void EbnfGrammar::add(Sym s, Entry e) {
 
 std::string string_of_ebnf(const EbnfGrammar& g, Expr e, bool top) {
   std::string out;
-  render(
+  Renderer().run(
       g, e, top, text_style, [&](std::string_view t) { out.append(t); },
       [&](Sym s) { out.append(g.name(s)); });
   return out;
@@ -128,7 +136,7 @@ std::string string_of_ebnf_list(const EbnfGrammar& g, std::string_view open,
 
 namespace {
 
-void dump_def(utils::Writer& out, const EbnfGrammar& g, Sym s) {
+void dump_def(utils::Writer& out, const EbnfGrammar& g, Renderer& r, Sym s) {
   const Entry* entry = g.find(s);
   if (entry == nullptr) throw std::logic_error("dump: symbol without an entry");
   if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
@@ -144,7 +152,7 @@ void dump_def(utils::Writer& out, const EbnfGrammar& g, Sym s) {
       out << blanks << "  |  ";
     }
     first = false;
-    render(
+    r.run(
         g, alt, true, text_style, [&](std::string_view t) { out.put(t); },
         [&](Sym x) { out.put(g.name(x)); });
     out << '\n';
@@ -156,13 +164,14 @@ void dump_def(utils::Writer& out, const EbnfGrammar& g, Sym s) {
 
 void dump(utils::Writer& out, const EbnfGrammar& g, const std::vector<Sym>& symbols,
           const std::vector<OutputGroup>& groups) {
+  Renderer r;
   if (groups.empty()) {
-    for (Sym s : symbols) dump_def(out, g, s);
+    for (Sym s : symbols) dump_def(out, g, r, s);
     return;
   }
   for (const auto& group : groups) {
     out << "(* GROUP " << group.group_name << " *)\n\n";
-    for (Sym s : group.members) dump_def(out, g, s);
+    for (Sym s : group.members) dump_def(out, g, r, s);
   }
 }
 

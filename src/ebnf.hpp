@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <cstdint>
 #include <vector>
 
 #include "grammar.hpp"
@@ -44,6 +44,8 @@ class Arena {
   Expr star(Expr e);
   Expr opt(Expr e);
   Expr seq(std::vector<Expr> items);
+  // make_seq of the symbols of a rule.
+  Expr seq_of_symbols(std::span<const Sym> syms);
   Expr choice(std::vector<Expr> items);
 
   // Flattens nested sequences, drops Eps, and gives Void if any item is Void.
@@ -102,81 +104,110 @@ struct Style {
 
 extern const Style text_style;
 
-// Writes an expression without recursion. `top` says whether a choice may
-// stand bare. An `expand` symbol is written as its expression, except inside
-// its own expansion, where it is written as a plain symbol.
-template <class Emit, class EmitSymbol>
-void render(const EbnfGrammar& g, Expr e, bool top, const Style& st, Emit&& emit,
-            EmitSymbol&& emit_symbol) {
-  enum class Op { Visit, Text, Leave };
-  struct Frame {
-    Op op;
-    Expr e;
-    bool top;
-    std::string_view text;
-    Sym sym;
-  };
-  std::vector<Frame> stack;
-  std::unordered_set<Sym> expanding;
-  stack.push_back({Op::Visit, e, top, {}, 0});
-  auto push_list = [&](std::span<const Expr> items, std::string_view sep) {
-    for (std::size_t i = items.size(); i-- > 0;) {
-      stack.push_back({Op::Visit, items[i], false, {}, 0});
-      if (i > 0) stack.push_back({Op::Text, nullptr, false, sep, 0});
-    }
-  };
-  while (!stack.empty()) {
-    Frame f = stack.back();
-    stack.pop_back();
-    if (f.op == Op::Text) {
-      emit(f.text);
-      continue;
-    }
-    if (f.op == Op::Leave) {
-      expanding.erase(f.sym);
-      continue;
-    }
-    switch (f.e->kind) {
-      case ExprKind::Eps:
-        emit(st.eps);
-        break;
-      case ExprKind::Void:
-        emit(st.void_);
-        break;
-      case ExprKind::Symbol: {
-        const Entry* entry = g.find(f.e->sym);
-        if (entry != nullptr && entry->mode == PrintMode::Expand &&
-            expanding.insert(f.e->sym).second) {
-          stack.push_back({Op::Leave, nullptr, false, {}, f.e->sym});
-          stack.push_back({Op::Visit, entry->expr, f.top, {}, 0});
-        } else {
-          emit_symbol(f.e->sym);
+// Writes expressions without recursion; one renderer serves many calls.
+// `top` says whether a choice may stand bare. An `expand` symbol is written
+// as its expression, except inside its own expansion, where it is written as
+// a plain symbol.
+class Renderer {
+ public:
+  template <class Emit, class EmitSymbol>
+  void run(const EbnfGrammar& g, Expr root, bool top, const Style& st, Emit&& emit,
+           EmitSymbol&& emit_symbol) {
+    stack_.clear();
+    // Writes e, or what comes before its parts, and pushes a frame for the
+    // rest.
+    auto visit = [&](Expr e, bool at_top) {
+      for (;;) {
+        switch (e->kind) {
+          case ExprKind::Eps:
+            emit(st.eps);
+            return;
+          case ExprKind::Void:
+            emit(st.void_);
+            return;
+          case ExprKind::Symbol: {
+            const Entry* entry = g.find(e->sym);
+            if (entry != nullptr && entry->mode == PrintMode::Expand && !expanding(e->sym)) {
+              expanding_[e->sym] = 1;
+              stack_.push_back(Frame{nullptr, 0, false, e->sym});
+              e = entry->expr;
+              continue;
+            }
+            emit_symbol(e->sym);
+            return;
+          }
+          case ExprKind::Choice:
+            if (!at_top) emit(st.group_open);
+            break;
+          case ExprKind::Star:
+            emit(st.star_open);
+            break;
+          case ExprKind::Opt:
+            emit(st.opt_open);
+            break;
+          case ExprKind::Seq:
+            break;
         }
-        break;
+        stack_.push_back(Frame{e, 0, at_top, 0});
+        return;
       }
-      case ExprKind::Seq:
-        push_list(f.e->items, st.seq_sep);
-        break;
-      case ExprKind::Choice:
-        if (!f.top) {
-          emit(st.group_open);
-          stack.push_back({Op::Text, nullptr, false, st.group_close, 0});
+    };
+    visit(root, top);
+    while (!stack_.empty()) {
+      Frame& f = stack_.back();
+      Expr e = f.e;
+      if (e == nullptr) {  // end of an expansion
+        expanding_[f.sym] = 0;
+        stack_.pop_back();
+        continue;
+      }
+      switch (e->kind) {
+        case ExprKind::Seq:
+        case ExprKind::Choice: {
+          bool seq = e->kind == ExprKind::Seq;
+          if (f.next < e->items.size()) {
+            if (f.next > 0) emit(seq ? st.seq_sep : st.alt_sep);
+            Expr item = e->items[f.next++];
+            visit(item, false);
+          } else {
+            if (!seq && !f.top) emit(st.group_close);
+            stack_.pop_back();
+          }
+          break;
         }
-        push_list(f.e->items, st.alt_sep);
-        break;
-      case ExprKind::Star:
-        emit(st.star_open);
-        stack.push_back({Op::Text, nullptr, false, st.star_close, 0});
-        stack.push_back({Op::Visit, f.e->sub, true, {}, 0});
-        break;
-      case ExprKind::Opt:
-        emit(st.opt_open);
-        stack.push_back({Op::Text, nullptr, false, st.opt_close, 0});
-        stack.push_back({Op::Visit, f.e->sub, true, {}, 0});
-        break;
+        case ExprKind::Star:
+        case ExprKind::Opt:
+          if (f.next == 0) {
+            f.next = 1;
+            visit(e->sub, true);
+          } else {
+            emit(e->kind == ExprKind::Star ? st.star_close : st.opt_close);
+            stack_.pop_back();
+          }
+          break;
+        case ExprKind::Eps:
+        case ExprKind::Void:
+        case ExprKind::Symbol:
+          stack_.pop_back();
+          break;
+      }
     }
   }
-}
+
+ private:
+  struct Frame {
+    Expr e;  // null: the end of the expansion of `sym`
+    std::uint32_t next;
+    bool top;
+    Sym sym;
+  };
+  bool expanding(Sym s) {
+    if (s >= expanding_.size()) expanding_.resize(static_cast<std::size_t>(s) + 1, 0);
+    return expanding_[s] != 0;
+  }
+  std::vector<Frame> stack_;
+  std::vector<char> expanding_;  // by Sym: inside that symbol's expansion
+};
 
 // The one-line text form: "a ( b | c ) { d }".
 std::string string_of_ebnf(const EbnfGrammar& g, Expr e, bool top = false);

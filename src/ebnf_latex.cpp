@@ -204,7 +204,7 @@ class LatexWriter {
   }
 
   void expr(Expr e, bool top) {
-    render(
+    renderer_.run(
         g_, e, top, latex_style, [&](std::string_view t) { out_.put(t); },
         [&](Sym s) { out_.put(forms(s).right); });
   }
@@ -257,6 +257,7 @@ class LatexWriter {
   const EbnfGrammar& g_;
   DisplayTable& d_;
   std::vector<DisplayTable::Forms*> cache_;
+  Renderer renderer_;
 };
 
 bool letters_only(std::string_view s) {

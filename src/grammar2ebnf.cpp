@@ -106,12 +106,7 @@ class Converter {
     return std::nullopt;
   }
 
-  Expr right_to_ebnf(Span r) {
-    std::vector<Expr> items;
-    items.reserve(r.size());
-    for (const Sym* p = r.b; p != r.e; ++p) items.push_back(a_.symbol(*p));
-    return a_.make_seq(items);
-  }
+  Expr right_to_ebnf(Span r) { return a_.seq_of_symbols(std::span<const Sym>(r.b, r.e)); }
 
   struct Factors {
     Span prefix;

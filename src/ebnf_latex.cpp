@@ -152,37 +152,55 @@ std::string nonterminal(bool left, std::string_view text) {
   return (left ? "\\bnfleftident{" : "\\bnfrightident{") + texify(text) + "}";
 }
 
+DisplayTable::Id DisplayTable::entry(std::string_view name) {
+  Id id = names_.intern(name);
+  if (id >= forms_.size()) forms_.resize(static_cast<std::size_t>(id) + 1);
+  return id;
+}
+
 void DisplayTable::add_terminal(std::string_view name, std::string_view text) {
-  auto it = table_.find(name);
-  if (it == table_.end()) it = table_.emplace(std::string(name), Forms{}).first;
-  it->second.right = terminal(text);
+  Forms& f = forms_[entry(name)];
+  f.terminal_text = texify(text);
+  f.right_terminal = true;
 }
 
 void DisplayTable::add_nonterminal(std::string_view name, std::string_view text) {
-  auto it = table_.find(name);
-  if (it == table_.end()) it = table_.emplace(std::string(name), Forms{}).first;
-  it->second.left = nonterminal(true, text);
-  it->second.has_left = true;
-  it->second.right = nonterminal(false, text);
+  Forms& f = forms_[entry(name)];
+  f.nonterminal_text = texify(text);
+  f.right_terminal = false;
+  f.has_left = true;
 }
 
-DisplayTable::Forms& DisplayTable::forms(std::string_view name) {
-  auto it = table_.find(name);
-  if (it != table_.end()) return it->second;
+DisplayTable::Id DisplayTable::id(std::string_view name) {
+  Id id = names_.find(name);
+  if (id != utils::Interner::none()) return id;
   add_nonterminal(name, name);
-  return table_.find(name)->second;
+  return names_.find(name);
+}
+
+void DisplayTable::need_left(Id id) {
+  if (!forms_[id].has_left) add_nonterminal(names_.name(id), names_.name(id));
 }
 
 const DisplayTable::Forms* DisplayTable::find(std::string_view name) const {
-  auto it = table_.find(name);
-  return it == table_.end() ? nullptr : &it->second;
+  Id id = names_.find(name);
+  return id == utils::Interner::none() ? nullptr : &forms_[id];
 }
 
-const std::string& DisplayTable::symb_to_latex(bool left, std::string_view name) {
-  Forms& f = forms(name);
-  if (!left) return f.right;
-  if (!f.has_left) add_nonterminal(name, name);
-  return f.left;
+std::string DisplayTable::right_form(const Forms& f) {
+  return f.right_terminal ? "\\bnftoken{" + f.terminal_text + "}"
+                          : "\\bnfrightident{" + f.nonterminal_text + "}";
+}
+
+std::string DisplayTable::left_form(const Forms& f) {
+  return "\\bnfleftident{" + f.nonterminal_text + "}";
+}
+
+std::string DisplayTable::symb_to_latex(bool left, std::string_view name) {
+  Id i = id(name);
+  if (!left) return right_form(forms_[i]);
+  need_left(i);
+  return left_form(forms_[i]);
 }
 
 namespace {
@@ -191,22 +209,30 @@ namespace {
 class LatexWriter {
  public:
   LatexWriter(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d)
-      : out_(out), g_(g), d_(d), cache_(g.names().size(), nullptr) {}
+      : out_(out), g_(g), d_(d), cache_(g.names().size(), utils::Interner::none()) {}
 
-  DisplayTable::Forms& forms(Sym s) {
-    if (cache_[s] == nullptr) cache_[s] = &d_.forms(g_.name(s));
-    return *cache_[s];
+  DisplayTable::Id id(Sym s) {
+    if (cache_[s] == utils::Interner::none()) cache_[s] = d_.id(g_.name(s));
+    return cache_[s];
   }
-  const std::string& left_form(Sym s) {
-    DisplayTable::Forms& f = forms(s);
-    if (!f.has_left) d_.add_nonterminal(g_.name(s), g_.name(s));
-    return f.left;
+  void right_form(Sym s) {
+    const DisplayTable::Forms& f = d_.forms(id(s));
+    if (f.right_terminal) {
+      out_ << "\\bnftoken{" << f.terminal_text << '}';
+    } else {
+      out_ << "\\bnfrightident{" << f.nonterminal_text << '}';
+    }
+  }
+  void left_form(Sym s) {
+    DisplayTable::Id i = id(s);
+    d_.need_left(i);
+    out_ << "\\bnfleftident{" << d_.forms(i).nonterminal_text << '}';
   }
 
   void expr(Expr e, bool top) {
     renderer_.run(
         g_, e, top, latex_style, [&](std::string_view t) { out_.put(t); },
-        [&](Sym s) { out_.put(forms(s).right); });
+        [&](Sym s) { right_form(s); });
   }
 
   void start_table(const std::string& longest) {
@@ -231,7 +257,8 @@ class LatexWriter {
     bool first = true;
     for (Expr row : rows) {
       if (first) {
-        out_ << left_form(n) << " & \\bnfdef &\n";
+        left_form(n);
+        out_ << " & \\bnfdef &\n";
       } else {
         out_ << std::string(g_.name(n).size(), ' ') << " & " << alt_separator << " &\n";
       }
@@ -256,7 +283,7 @@ class LatexWriter {
   utils::Writer& out_;
   const EbnfGrammar& g_;
   DisplayTable& d_;
-  std::vector<DisplayTable::Forms*> cache_;
+  std::vector<DisplayTable::Id> cache_;  // by Sym
   Renderer renderer_;
 };
 

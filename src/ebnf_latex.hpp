@@ -17,32 +17,39 @@ std::string texify(std::string_view text);
 std::string terminal(std::string_view text);
 std::string nonterminal(bool left, std::string_view text);
 
-// How every symbol is shown: a right-hand form and, for non-terminals, a
-// left form. Later registrations of a name replace earlier ones.
+// How every symbol is shown: a right-hand form (terminal or non-terminal)
+// and, once registered as a non-terminal, a left form. Later registrations of
+// a name replace earlier ones.
 class DisplayTable {
  public:
+  // The escaped texts of a name's forms.
   struct Forms {
-    std::string right;
-    std::string left;
+    std::string terminal_text;     // shown by \bnftoken
+    std::string nonterminal_text;  // shown by \bnfleftident and \bnfrightident
+    bool right_terminal = false;   // the right-hand form is the terminal one
     bool has_left = false;
   };
+  using Id = utils::Interner::Id;
 
   void add_terminal(std::string_view name, std::string_view text);
   void add_nonterminal(std::string_view name, std::string_view text);
   // The form of a symbol; a symbol never registered, or asked for a left
   // form it lacks, gets both non-terminal forms of its own name first.
-  const std::string& symb_to_latex(bool left, std::string_view name);
-  // The entry of a name, registered as a non-terminal when missing. Entries
-  // stay where they are for the table's life, so callers may keep them.
-  Forms& forms(std::string_view name);
+  std::string symb_to_latex(bool left, std::string_view name);
+  // The entry of a name, registered as a non-terminal when missing.
+  Id id(std::string_view name);
+  Forms& forms(Id id) { return forms_[id]; }
+  // Makes sure the entry has a left form (registering its own name).
+  void need_left(Id id);
   const Forms* find(std::string_view name) const;
 
+  static std::string right_form(const Forms& f);
+  static std::string left_form(const Forms& f);
+
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, Forms, Hash, std::equal_to<>> table_;
+  Id entry(std::string_view name);
+  utils::Interner names_;
+  std::vector<Forms> forms_;
 };
 
 extern const std::string_view preamble;

@@ -172,10 +172,14 @@ void DisplayTable::add_nonterminal(std::string_view name, std::string_view text)
 }
 
 DisplayTable::Id DisplayTable::id(std::string_view name) {
-  Id id = names_.find(name);
-  if (id != utils::Interner::none()) return id;
-  add_nonterminal(name, name);
-  return names_.find(name);
+  std::size_t known = forms_.size();
+  Id id = entry(name);
+  if (id >= known) {
+    Forms& f = forms_[id];
+    f.nonterminal_text = texify(name);
+    f.has_left = true;
+  }
+  return id;
 }
 
 void DisplayTable::need_left(Id id) {

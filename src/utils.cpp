@@ -102,25 +102,32 @@ std::uint64_t Interner::hash(std::string_view s) {
   return h;
 }
 
+namespace {
+constexpr std::uint64_t slot_of(std::uint32_t tag, std::uint32_t id) {
+  return (static_cast<std::uint64_t>(tag) << 32) | id;
+}
+}  // namespace
+
 void Interner::grow() {
-  std::vector<Id> slots(slots_.size() * 2, none());
+  std::vector<std::uint64_t> slots(slots_.size() * 2, none());
   std::size_t mask = slots.size() - 1;
   for (Id id = 0; id < names_.size(); ++id) {
+    // The low bits of the position come from the tag's low bits, as below.
     std::size_t i = hashes_[id] & mask;
     while (slots[i] != none()) i = (i + 1) & mask;
-    slots[i] = id;
+    slots[i] = slot_of(hashes_[id], id);
   }
   slots_.swap(slots);
 }
 
 Interner::Id Interner::intern(std::string_view name) {
-  std::uint64_t h = hash(name);
+  std::uint32_t tag = static_cast<std::uint32_t>(hash(name));
   std::size_t mask = slots_.size() - 1;
-  std::size_t i = h & mask;
+  std::size_t i = tag & mask;
   for (;;) {
-    Id id = slots_[i];
-    if (id == none()) break;
-    if (hashes_[id] == h && names_[id] == name) return id;
+    std::uint64_t slot = slots_[i];
+    if (slot == none()) break;
+    if ((slot >> 32) == tag && names_[static_cast<Id>(slot)] == name) return static_cast<Id>(slot);
     i = (i + 1) & mask;
   }
   if (name.size() > left_) {
@@ -132,21 +139,21 @@ Interner::Id Interner::intern(std::string_view name) {
   if (!name.empty()) std::memcpy(free_, name.data(), name.size());
   Id id = static_cast<Id>(names_.size());
   names_.emplace_back(free_, name.size());
-  hashes_.push_back(h);
+  hashes_.push_back(tag);
   free_ += name.size();
   left_ -= name.size();
-  slots_[i] = id;
+  slots_[i] = slot_of(tag, id);
   if (names_.size() * 2 > slots_.size()) grow();
   return id;
 }
 
 Interner::Id Interner::find(std::string_view name) const {
-  std::uint64_t h = hash(name);
+  std::uint32_t tag = static_cast<std::uint32_t>(hash(name));
   std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    Id id = slots_[i];
-    if (id == none()) return none();
-    if (hashes_[id] == h && names_[id] == name) return id;
+  for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+    std::uint64_t slot = slots_[i];
+    if (slot == none()) return none();
+    if ((slot >> 32) == tag && names_[static_cast<Id>(slot)] == name) return static_cast<Id>(slot);
   }
 }
 

@@ -15,10 +15,18 @@ namespace {
 constexpr std::size_t block_size = 1 << 20;
 constexpr std::size_t comment_keep = 512;
 
-bool isxalnum(int c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-         c == '.';
-}
+struct Classes {
+  bool xalnum[257] = {};
+  Classes() {
+    for (int c = 0; c < 256; ++c) {
+      xalnum[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  c == '_' || c == '.';
+    }
+  }
+};
+const Classes classes;
+
+bool isxalnum(int c) { return classes.xalnum[c]; }
 bool isspace(int c) { return (c >= 9 && c <= 13) || c == 32; }
 bool isprint(int c) { return c >= 32 && c <= 126; }
 
@@ -141,11 +149,22 @@ int Lexer::seekc() {
 }
 
 int Lexer::skip_spaces() {
-  int c;
-  do {
-    c = getc();
-  } while (isspace(c));
-  return c;
+  if (slot_ >= 0) {
+    int c = getc();
+    if (!isspace(c)) return c;
+  }
+  for (;;) {
+    while (p_ != end_) {
+      unsigned char c = *p_++;
+      if (c == '\n') {
+        ++line_;
+        col_ = 0;
+      }
+      ++col_;
+      if (!isspace(c)) return c;
+    }
+    if (!refill()) return 0;
+  }
 }
 
 void Lexer::unexpected(const char* activity, int c) const {
@@ -213,8 +232,20 @@ std::optional<Token> Lexer::treat_comment() {
 
 void Lexer::treat_code() {
   long long depth = 1;
-  while (depth > 0) {
+  if (slot_ >= 0) {
     int c = getc();
+    if (c == '{') ++depth;
+    if (c == '}') --depth;
+    if (c == 0) unexpected("ignoring code", c);
+  }
+  while (depth > 0) {
+    if (p_ == end_ && !refill()) unexpected("ignoring code", 0);
+    unsigned char c = *p_++;
+    if (c == '\n') {
+      ++line_;
+      col_ = 0;
+    }
+    ++col_;
     if (c == '{') {
       ++depth;
     } else if (c == '}') {
@@ -225,30 +256,39 @@ void Lexer::treat_code() {
   }
 }
 
-Token Lexer::get_identifier(int c) {
-  buf_.clear();
-  buf_.push_back(static_cast<char>(c));
-  for (;;) {
+void Lexer::fill_word() {
+  // Identifier bytes hold no newline, so the run is counted in one step. A
+  // byte waiting in the slot comes first.
+  if (slot_ >= 0) {
     int b = getc();
     if (!isxalnum(b)) {
       ungetc(b);
-      break;
+      return;
     }
     buf_.push_back(static_cast<char>(b));
   }
+  for (;;) {
+    const unsigned char* q = p_;
+    while (q != end_ && classes.xalnum[*q]) ++q;
+    buf_.append(reinterpret_cast<const char*>(p_), static_cast<std::size_t>(q - p_));
+    col_ += q - p_;
+    p_ = q;
+    if (q != end_ || !refill()) break;
+  }
+  // The byte after the word is read and waits in the slot, as it would after
+  // getc and ungetc: it counts in the position.
+  ungetc(getc());
+}
+
+Token Lexer::get_identifier(int c) {
+  buf_.assign(1, static_cast<char>(c));
+  fill_word();
   return Token{Kind::Ident, buf_, {}, {}};
 }
 
 Token Lexer::get_directive() {
   buf_.assign(1, '%');
-  for (;;) {
-    int b = getc();
-    if (!isxalnum(b)) {
-      ungetc(b);
-      break;
-    }
-    buf_.push_back(static_cast<char>(b));
-  }
+  fill_word();
   return Token{Kind::Directive, buf_, {}, {}};
 }
 

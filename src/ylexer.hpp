@@ -80,6 +80,8 @@ class Lexer {
 
   std::optional<Token> treat_comment();
   void treat_code();
+  // Appends the identifier bytes that follow to the buffer.
+  void fill_word();
   Token get_identifier(int c);
   Token get_directive();
   Token get_literal_char();

@@ -19,7 +19,7 @@ Expr Arena::add(Node n) {
   return new (at) Node(n);
 }
 
-std::span<const Expr> Arena::copy(const std::vector<Expr>& items) {
+std::span<const Expr> Arena::copy(std::span<const Expr> items) {
   auto* at = static_cast<Expr*>(pool_->allocate(sizeof(Expr) * items.size(), alignof(Expr)));
   std::copy(items.begin(), items.end(), at);
   return {at, items.size()};
@@ -33,7 +33,7 @@ Expr Arena::symbol(Sym s) {
 Expr Arena::star(Expr e) { return add(Node{ExprKind::Star, true, 0, {}, e}); }
 Expr Arena::opt(Expr e) { return add(Node{ExprKind::Opt, true, 0, {}, e}); }
 
-Expr Arena::seq(std::vector<Expr> items) {
+Expr Arena::seq(std::span<const Expr> items) {
   bool eps = true;
   for (Expr e : items) eps = eps && e->eps;
   return add(Node{ExprKind::Seq, eps, 0, copy(items), nullptr});
@@ -47,14 +47,15 @@ Expr Arena::seq_of_symbols(std::span<const Sym> syms) {
   return add(Node{ExprKind::Seq, false, 0, std::span<const Expr>(at, syms.size()), nullptr});
 }
 
-Expr Arena::choice(std::vector<Expr> items) {
+Expr Arena::choice(std::span<const Expr> items) {
   bool eps = false;
   for (Expr e : items) eps = eps || e->eps;
   return add(Node{ExprKind::Choice, eps, 0, copy(items), nullptr});
 }
 
-Expr Arena::make_seq(const std::vector<Expr>& items) {
-  std::vector<Expr> flat;
+Expr Arena::make_seq(std::span<const Expr> items) {
+  std::vector<Expr>& flat = scratch_;
+  flat.clear();
   for (Expr e : items) {
     switch (e->kind) {
       case ExprKind::Eps:
@@ -74,11 +75,12 @@ Expr Arena::make_seq(const std::vector<Expr>& items) {
   }
   if (flat.empty()) return eps();
   if (flat.size() == 1) return flat.front();
-  return seq(std::move(flat));
+  return seq(flat);
 }
 
-Expr Arena::make_choice(const std::vector<Expr>& alts) {
-  std::vector<Expr> out;
+Expr Arena::make_choice(std::span<const Expr> alts) {
+  std::vector<Expr>& out = scratch_;
+  out.clear();
   bool optional = false;
   for (Expr e : alts) {
     switch (e->kind) {
@@ -104,7 +106,7 @@ Expr Arena::make_choice(const std::vector<Expr>& alts) {
     }
   }
   if (out.empty()) return optional ? eps() : void_();
-  Expr r = out.size() == 1 ? out.front() : choice(std::move(out));
+  Expr r = out.size() == 1 ? out.front() : choice(out);
   return optional ? opt(r) : r;
 }
 

@@ -2,6 +2,7 @@
 // the grammar of converted definitions, the text form and the -testg dump.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <memory_resource>
 #include <span>
@@ -43,21 +44,32 @@ class Arena {
   Expr symbol(Sym s);
   Expr star(Expr e);
   Expr opt(Expr e);
-  Expr seq(std::vector<Expr> items);
+  Expr seq(std::span<const Expr> items);
+  Expr seq(std::initializer_list<Expr> items) { return seq(std::span(items.begin(), items.size())); }
   // make_seq of the symbols of a rule.
   Expr seq_of_symbols(std::span<const Sym> syms);
-  Expr choice(std::vector<Expr> items);
+  Expr choice(std::span<const Expr> items);
+  Expr choice(std::initializer_list<Expr> items) {
+    return choice(std::span(items.begin(), items.size()));
+  }
 
   // Flattens nested sequences, drops Eps, and gives Void if any item is Void.
-  Expr make_seq(const std::vector<Expr>& items);
+  Expr make_seq(std::span<const Expr> items);
+  Expr make_seq(std::initializer_list<Expr> items) {
+    return make_seq(std::span(items.begin(), items.size()));
+  }
   // Drops Eps and Void (an Eps makes the result optional) and merges an
   // optional choice into the alternatives.
-  Expr make_choice(const std::vector<Expr>& alts);
+  Expr make_choice(std::span<const Expr> alts);
+  Expr make_choice(std::initializer_list<Expr> alts) {
+    return make_choice(std::span(alts.begin(), alts.size()));
+  }
   Expr make_opt(Expr e);
 
  private:
   Expr add(Node n);
-  std::span<const Expr> copy(const std::vector<Expr>& items);
+  std::span<const Expr> copy(std::span<const Expr> items);
+  std::vector<Expr> scratch_;  // make_seq and make_choice collect here
   std::unique_ptr<std::pmr::monotonic_buffer_resource> pool_ =
       std::make_unique<std::pmr::monotonic_buffer_resource>(1 << 16);
   std::vector<Expr> symbols_;  // by Sym

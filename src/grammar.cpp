@@ -122,9 +122,23 @@ const Definition* Grammar::find_definition(Sym s) const {
   return &defs_[def_index_[s]];
 }
 
-const std::vector<RuleRef>* Grammar::symbol_rules(Sym s) const {
+std::optional<std::span<const RuleRef>> Grammar::symbol_rules(Sym s) const {
   const Definition* d = find_definition(s);
-  return d == nullptr ? nullptr : &d->rules;
+  if (d == nullptr) return std::nullopt;
+  return d->rules;
+}
+
+void Grammar::set_rules(const std::vector<std::pair<std::uint32_t, RuleRef>>& rules) {
+  // A counting sort by definition keeps each definition's rules in order.
+  std::vector<std::size_t> start(defs_.size() + 1, 0);
+  for (const auto& [d, r] : rules) ++start[d + 1];
+  for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  rules_.resize(rules.size());
+  std::vector<std::size_t> at(start.begin(), start.end() - 1);
+  for (const auto& [d, r] : rules) rules_[at[d]++] = r;
+  for (std::size_t i = 0; i < defs_.size(); ++i) {
+    defs_[i].rules = std::span<const RuleRef>(rules_.data() + start[i], start[i + 1] - start[i]);
+  }
 }
 
 std::optional<std::vector<PragmaTriple>> Grammar::symbol_pragmas(Sym s) const {
@@ -140,6 +154,12 @@ const std::string* Grammar::get_symbol_pragma(Sym s, std::string_view ns,
   auto k = log_->find_key(ns, name);
   if (!k) return nullptr;
   return d->pragmas.get(*k);
+}
+
+const std::string* Grammar::get_symbol_pragma(Sym s, std::optional<PragmaLog::Key> key) const {
+  const Definition* d = find_definition(s);
+  if (d == nullptr || !key) return nullptr;
+  return d->pragmas.get(*key);
 }
 
 const std::string* Grammar::get_symbol_pragma(std::string_view symbol, std::string_view ns,
@@ -193,6 +213,7 @@ class Parser {
 
   Grammar run() {
     parse_grammar(next());
+    g_.set_rules(rules_);
     return std::move(g_);
   }
 
@@ -229,10 +250,11 @@ class Parser {
         case Kind::Ident: {
           Sym s = g_.intern(tok.text);
           skip(ylexer::colon());
-          current_ = &g_.add_definition(s);
+          g_.add_definition(s);
+          current_ = static_cast<std::uint32_t>(g_.definition_index(s));
           Token t = next();
           if (t.kind == Kind::Pragma) {
-            current_->pragmas.set(log.key(t.text, t.name), std::string(t.value));
+            g_.add_definition(s).pragmas.set(log.key(t.text, t.name), std::string(t.value));
             t = next();
           }
           rule_start_ = g_.pool().size();
@@ -295,14 +317,15 @@ class Parser {
   void end_of_rule() {
     std::size_t end = g_.pool().size();
     if (end > UINT32_MAX) throw utils::Exit{1, "gramtab: grammar too large\n"};
-    current_->rules.push_back(RuleRef{static_cast<std::uint32_t>(rule_start_),
-                                      static_cast<std::uint32_t>(end - rule_start_)});
+    rules_.emplace_back(current_, RuleRef{static_cast<std::uint32_t>(rule_start_),
+                                          static_cast<std::uint32_t>(end - rule_start_)});
     rule_start_ = end;
   }
 
   ylexer::Lexer& lexer_;
   Grammar g_;
-  Definition* current_ = nullptr;
+  std::uint32_t current_ = 0;  // index of the definition being read
+  std::vector<std::pair<std::uint32_t, RuleRef>> rules_;
   std::size_t rule_start_ = 0;  // where the current rule begins in the pool
 };
 

@@ -83,7 +83,7 @@ class PragmaTable {
 
 struct Definition {
   Sym name;
-  std::vector<RuleRef> rules;
+  std::span<const RuleRef> rules;  // set when the parse ends
   PragmaTable pragmas;
 };
 
@@ -99,8 +99,8 @@ class Grammar {
   std::vector<std::string> def_symbol_names() const;
   // Literal texts, ascending byte-wise, each once.
   std::vector<std::string> lit_symbols() const;
-  // The rules of a defined symbol in source order; null when not defined.
-  const std::vector<RuleRef>* symbol_rules(Sym s) const;
+  // The rules of a defined symbol in source order; none when not defined.
+  std::optional<std::span<const RuleRef>> symbol_rules(Sym s) const;
   Rule rule(RuleRef r) const { return Rule(pool_.data() + r.begin, r.size); }
   const Definition* find_definition(Sym s) const;
   // All pragma entries of a defined symbol; nothing when not defined.
@@ -109,6 +109,11 @@ class Grammar {
   const std::string* get_symbol_pragma(Sym s, std::string_view ns, std::string_view name) const;
   const std::string* get_symbol_pragma(std::string_view symbol, std::string_view ns,
                                        std::string_view name) const;
+  // The same, with the key looked up once for many symbols.
+  std::optional<PragmaLog::Key> pragma_key(std::string_view ns, std::string_view name) const {
+    return log_->find_key(ns, name);
+  }
+  const std::string* get_symbol_pragma(Sym s, std::optional<PragmaLog::Key> key) const;
 
   // The -testy text form.
   void dump(utils::Writer& out) const;
@@ -119,6 +124,10 @@ class Grammar {
   void add_literal(Sym s);
   // Rules are built at the end of the pool, one at a time.
   std::vector<Sym>& pool() { return pool_; }
+  std::size_t definition_index(Sym s) const { return def_index_[s]; }
+  // Hands each definition its rules, given (definition index, rule) pairs
+  // in source order.
+  void set_rules(const std::vector<std::pair<std::uint32_t, RuleRef>>& rules);
   PragmaLog& global_pragmas() { return *log_; }
 
  private:
@@ -127,6 +136,7 @@ class Grammar {
   std::vector<std::size_t> def_index_;  // by Sym; npos when not defined
   std::vector<bool> literal_;           // by Sym
   std::vector<Sym> pool_;               // the symbols of all rules
+  std::vector<RuleRef> rules_;          // all rules, grouped by definition
   // Held apart so that the definitions' tables stay valid when the grammar moves.
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
 };

@@ -1,6 +1,8 @@
 #include "grammar2ebnf.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory_resource>
 #include <optional>
 
 namespace grammar2ebnf {
@@ -19,15 +21,23 @@ struct Span {
   bool empty() const { return b == e; }
   bool contains(Sym s) const { return std::find(b, e, s) != e; }
 };
-using Rules = std::vector<Span>;
+using Rules = std::pmr::vector<Span>;
 
 class Converter {
  public:
   Converter(ebnf::EbnfGrammar& out, const grammar::Grammar& g, verbose::Verbose& v)
       : a_(out.arena()), g_(g), v_(v) {}
 
-  Expr rule_to_ebnf(Sym s, const std::vector<grammar::RuleRef>& rules) {
-    Rules r;
+  // Working lists live in a scratch area that is emptied after each symbol.
+  Expr rule_to_ebnf(Sym s, std::span<const grammar::RuleRef> rules) {
+    Expr e = convert(s, rules);
+    scratch_.release();
+    return e;
+  }
+
+ private:
+  Expr convert(Sym s, std::span<const grammar::RuleRef> rules) {
+    Rules r(&scratch_);
     r.reserve(rules.size());
     for (grammar::RuleRef ref : rules) {
       grammar::Rule rule = g_.rule(ref);
@@ -37,7 +47,6 @@ class Converter {
     return right_list_to_ebnf(r);
   }
 
- private:
   std::string text(Span r) const {
     return utils::string_of_list(std::vector<Sym>(r.b, r.e),
                                  [&](Sym x) { return g_.name(x); });
@@ -70,7 +79,7 @@ class Converter {
               << "   DEF:  " << text(r) << "\n";
       v_.os().flush();
     });
-    Rules base, rec;
+    Rules base(&scratch_), rec(&scratch_);
     for (Span rule : r) {
       if (rule.empty()) {
         base.push_back(rule);
@@ -115,8 +124,8 @@ class Converter {
   };
 
   Factors factorize(const Rules& l) {
-    if (l.empty()) return Factors{Span{nullptr, nullptr}, {}, Span{nullptr, nullptr}};
-    if (l.size() == 1) return Factors{Span{l[0].b, l[0].b}, l, Span{l[0].e, l[0].e}};
+    if (l.empty()) return Factors{Span{nullptr, nullptr}, Rules(&scratch_), Span{nullptr, nullptr}};
+    if (l.size() == 1) return Factors{Span{l[0].b, l[0].b}, Rules(l, &scratch_), Span{l[0].e, l[0].e}};
     std::size_t p = l[0].size();
     for (std::size_t i = 1; i < l.size() && p > 0; ++i) {
       p = std::min(p, l[i].size());
@@ -130,7 +139,7 @@ class Converter {
       q = static_cast<std::size_t>(std::mismatch(first, first + static_cast<std::ptrdiff_t>(q), other).first -
                                    first);
     }
-    Factors f{Span{l[0].b, l[0].b + p}, {}, Span{l[0].e - q, l[0].e}};
+    Factors f{Span{l[0].b, l[0].b + p}, Rules(&scratch_), Span{l[0].e - q, l[0].e}};
     f.middles.reserve(l.size());
     for (Span r : l) f.middles.push_back(Span{r.b + p, r.e - q});
     v_.exe([&] {
@@ -145,16 +154,17 @@ class Converter {
   // Each level drops the empty rules and factors out the common prefix and
   // suffix; the middles go down one level. Levels are kept on a list rather
   // than the call stack, then put together from the innermost out.
-  Expr right_list_to_ebnf(Rules l) {
+  Expr right_list_to_ebnf(const Rules& list) {
+    Rules l(list, &scratch_);
     struct Level {
       bool optional;
       Span prefix, suffix;
     };
-    std::vector<Level> levels;
+    std::pmr::vector<Level> levels(&scratch_);
     Expr inner;
     for (;;) {
       bool has_empty = false;
-      Rules rest;
+      Rules rest(&scratch_);
       rest.reserve(l.size());
       for (Span r : l) {
         if (r.empty()) {
@@ -165,7 +175,7 @@ class Converter {
       }
       Factors f = factorize(rest);
       if (f.prefix.empty() && f.suffix.empty()) {
-        std::vector<Expr> alts;
+        std::pmr::vector<Expr> alts(&scratch_);
         alts.reserve(rest.size());
         for (Span r : rest) alts.push_back(right_to_ebnf(r));
         inner = a_.make_choice(alts);
@@ -186,10 +196,13 @@ class Converter {
   ebnf::Arena& a_;
   const grammar::Grammar& g_;
   verbose::Verbose& v_;
+  std::vector<std::byte> scratch_buffer_ = std::vector<std::byte>(1 << 16);
+  std::pmr::monotonic_buffer_resource scratch_{scratch_buffer_.data(), scratch_buffer_.size()};
 };
 
-ebnf::PrintMode print_mode(const grammar::Grammar& g, Sym s) {
-  const std::string* value = g.get_symbol_pragma(s, "ebnf", "print");
+ebnf::PrintMode print_mode(const grammar::Grammar& g, Sym s,
+                           std::optional<grammar::PragmaLog::Key> print_key) {
+  const std::string* value = g.get_symbol_pragma(s, print_key);
   if (value == nullptr) return ebnf::PrintMode::Normal;
   if (*value == "short") return ebnf::PrintMode::Short;
   if (*value == "expand") return ebnf::PrintMode::Expand;
@@ -207,9 +220,10 @@ ebnf::EbnfGrammar f(const grammar::Grammar& g, const TokenList& terminals,
   for (const auto& [name, text] : nonterminals) display.add_nonterminal(name, text);
   ebnf::EbnfGrammar out(g.names());
   Converter conv(out, g, v);
+  auto print_key = g.pragma_key("ebnf", "print");
   for (Sym s : g.def_symbols()) {
     Expr e = conv.rule_to_ebnf(s, *g.symbol_rules(s));
-    out.add(s, ebnf::Entry{e, print_mode(g, s)});
+    out.add(s, ebnf::Entry{e, print_mode(g, s, print_key)});
   }
   return out;
 }

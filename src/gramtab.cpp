@@ -480,8 +480,9 @@ std::vector<ebnf::OutputGroup> mk_groups(const grammar::Grammar& g) {
   std::vector<ebnf::OutputGroup> groups;
   std::unordered_map<std::string, std::size_t> index;
   std::vector<grammar::Sym> orphans;
+  auto group_key = g.pragma_key("ebnf", "group");
   for (grammar::Sym s : g.def_symbols()) {
-    const std::string* name = g.get_symbol_pragma(s, "ebnf", "group");
+    const std::string* name = g.get_symbol_pragma(s, group_key);
     if (name == nullptr) {
       orphans.push_back(s);
       continue;

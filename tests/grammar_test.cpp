@@ -102,7 +102,7 @@ TEST(Grammar, Readers) {
   EXPECT_EQ(g.get_symbol_pragma("t", "ebnf", "print"), nullptr);
   EXPECT_EQ(g.get_symbol_pragma("x", "ebnf", "group"), nullptr);   // used, never defined
   EXPECT_EQ(g.get_symbol_pragma("nope", "ebnf", "group"), nullptr);
-  EXPECT_EQ(g.symbol_rules(*g.find_symbol("x")), nullptr);
+  EXPECT_FALSE(g.symbol_rules(*g.find_symbol("x")).has_value());
   EXPECT_FALSE(g.symbol_pragmas(*g.find_symbol("x")).has_value());
   EXPECT_EQ(g.symbol_rules(*g.find_symbol("s"))->size(), 2u);
 }

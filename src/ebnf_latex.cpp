@@ -264,7 +264,8 @@ class LatexWriter {
         left_form(n);
         out_ << " & \\bnfdef &\n";
       } else {
-        out_ << std::string(g_.name(n).size(), ' ') << " & " << alt_separator << " &\n";
+        out_.blanks(g_.name(n).size());
+        out_ << " & " << alt_separator << " &\n";
       }
       first = false;
       out_ << "  \\begin{minipage}[t]{\\rulerhs}\n"

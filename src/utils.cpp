@@ -11,17 +11,16 @@ namespace utils {
 std::string error_text(int err) { return std::strerror(err); }
 
 Writer::Writer(int fd, std::string name, std::size_t capacity)
-    : fd_(fd), name_(std::move(name)), cap_(capacity) {
-  buf_.reserve(cap_);
-}
+    : fd_(fd), name_(std::move(name)), buf_(new char[capacity]), pos_(buf_.get()),
+      end_(buf_.get() + capacity) {}
 
-Writer::Writer(std::string* sink) : sink_(sink), name_("memory"), cap_(1 << 16) {
-  buf_.reserve(cap_);
-}
+Writer::Writer(std::string* sink)
+    : sink_(sink), name_("memory"), buf_(new char[1 << 16]), pos_(buf_.get()),
+      end_(buf_.get() + (1 << 16)) {}
 
 Writer::~Writer() {
   // Errors are reported by an explicit flush(); a destructor must not throw.
-  if (!failed_ && !buf_.empty()) {
+  if (!failed_ && pos_ != buf_.get()) {
     try {
       flush();
     } catch (const Exit&) {
@@ -31,26 +30,29 @@ Writer::~Writer() {
 
 void Writer::put_slow(std::string_view s) {
   drain();
-  if (s.size() >= cap_ && sink_ == nullptr) {
-    buf_.assign(s);
-    drain();
+  if (s.size() <= static_cast<std::size_t>(end_ - pos_)) {
+    std::memcpy(pos_, s.data(), s.size());
+    pos_ += s.size();
+    return;
+  }
+  // Larger than the whole buffer: written straight through.
+  if (sink_ != nullptr) {
+    sink_->append(s);
   } else {
-    buf_.append(s);
+    write_all(s.data(), s.size());
   }
 }
 
-void Writer::drain() {
-  if (failed_) {
-    buf_.clear();
-    return;
+void Writer::blanks(std::size_t n) {
+  static constexpr std::string_view spaces = "                                                                ";
+  while (n > 0) {
+    std::size_t k = std::min(n, spaces.size());
+    put(spaces.substr(0, k));
+    n -= k;
   }
-  if (sink_ != nullptr) {
-    sink_->append(buf_);
-    buf_.clear();
-    return;
-  }
-  const char* p = buf_.data();
-  std::size_t left = buf_.size();
+}
+
+void Writer::write_all(const char* p, std::size_t left) {
   while (left > 0) {
     ssize_t n = ::write(fd_, p, left);
     if (n < 0) {
@@ -60,7 +62,17 @@ void Writer::drain() {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  buf_.clear();
+}
+
+void Writer::drain() {
+  std::size_t size = static_cast<std::size_t>(pos_ - buf_.get());
+  pos_ = buf_.get();
+  if (failed_ || size == 0) return;
+  if (sink_ != nullptr) {
+    sink_->append(buf_.get(), size);
+  } else {
+    write_all(buf_.get(), size);
+  }
 }
 
 void Writer::flush() {
@@ -79,7 +91,7 @@ void Writer::close() {
 
 void Writer::fail(int err) {
   failed_ = true;
-  buf_.clear();
+  pos_ = buf_.get();
   throw Exit{2, "gramtab: cannot write " + name_ + ": " + error_text(err) + "\n"};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,16 +35,19 @@ class Writer {
   ~Writer();
 
   void put(std::string_view s) {
-    if (s.size() <= cap_ - buf_.size()) {
-      buf_.append(s);
+    if (s.size() <= static_cast<std::size_t>(end_ - pos_)) {
+      std::memcpy(pos_, s.data(), s.size());
+      pos_ += s.size();
     } else {
       put_slow(s);
     }
   }
   void put(char c) {
-    if (buf_.size() == cap_) drain();
-    buf_.push_back(c);
+    if (pos_ == end_) drain();
+    *pos_++ = c;
   }
+  // n blanks.
+  void blanks(std::size_t n);
   Writer& operator<<(std::string_view s) {
     put(s);
     return *this;
@@ -68,13 +72,15 @@ class Writer {
  private:
   void put_slow(std::string_view s);
   void drain();
+  void write_all(const char* p, std::size_t n);
   [[noreturn]] void fail(int err);
 
   int fd_ = -1;
   std::string* sink_ = nullptr;
   std::string name_;
-  std::string buf_;
-  std::size_t cap_;
+  std::unique_ptr<char[]> buf_;
+  char* pos_;
+  char* end_;
   bool failed_ = false;
 };
 

@@ -14,13 +14,29 @@ const Style text_style{"eps", "void", " ", " | ", "( ", " )", "{ ", " }", "[ ", 
 Expr Arena::eps() { return &eps_node; }
 Expr Arena::void_() { return &void_node; }
 
-Expr Arena::add(Node n) {
-  void* at = pool_->allocate(sizeof(Node), alignof(Node));
-  return new (at) Node(n);
+void* Arena::allocate(std::size_t size) {
+  constexpr std::size_t block = 1 << 20;
+  size = (size + 7) & ~std::size_t{7};  // nodes and pointers need 8-byte alignment
+  static_assert(alignof(Node) <= 8 && alignof(Expr) <= 8);
+  if (size > left_) {
+    if (size > block / 4) {
+      blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+      return blocks_.back().get();
+    }
+    blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(block));
+    free_ = blocks_.back().get();
+    left_ = block;
+  }
+  void* at = free_;
+  free_ += size;
+  left_ -= size;
+  return at;
 }
 
+Expr Arena::add(Node n) { return new (allocate(sizeof(Node))) Node(n); }
+
 std::span<const Expr> Arena::copy(std::span<const Expr> items) {
-  auto* at = static_cast<Expr*>(pool_->allocate(sizeof(Expr) * items.size(), alignof(Expr)));
+  auto* at = static_cast<Expr*>(allocate(sizeof(Expr) * items.size()));
   std::copy(items.begin(), items.end(), at);
   return {at, items.size()};
 }
@@ -42,7 +58,7 @@ Expr Arena::seq(std::span<const Expr> items) {
 Expr Arena::seq_of_symbols(std::span<const Sym> syms) {
   if (syms.empty()) return eps();
   if (syms.size() == 1) return symbol(syms[0]);
-  auto* at = static_cast<Expr*>(pool_->allocate(sizeof(Expr) * syms.size(), alignof(Expr)));
+  auto* at = static_cast<Expr*>(allocate(sizeof(Expr) * syms.size()));
   for (std::size_t i = 0; i < syms.size(); ++i) at[i] = symbol(syms[i]);
   return add(Node{ExprKind::Seq, false, 0, std::span<const Expr>(at, syms.size()), nullptr});
 }

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
-#include <memory_resource>
+#include <cstddef>
 #include <span>
 #include <optional>
 #include <string>
@@ -70,8 +70,12 @@ class Arena {
   Expr add(Node n);
   std::span<const Expr> copy(std::span<const Expr> items);
   std::vector<Expr> scratch_;  // make_seq and make_choice collect here
-  std::unique_ptr<std::pmr::monotonic_buffer_resource> pool_ =
-      std::make_unique<std::pmr::monotonic_buffer_resource>(1 << 16);
+  void* allocate(std::size_t size);
+  // Blocks of a fixed size (larger requests get their own), so that at most
+  // one block is partly unused.
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::byte* free_ = nullptr;
+  std::size_t left_ = 0;
   std::vector<Expr> symbols_;  // by Sym
 };
 

@@ -158,15 +158,19 @@ DisplayTable::Id DisplayTable::entry(std::string_view name) {
   return id;
 }
 
+std::string_view DisplayTable::keep(std::string_view text) {
+  return texts_.name(texts_.intern(texify(text)));
+}
+
 void DisplayTable::add_terminal(std::string_view name, std::string_view text) {
   Forms& f = forms_[entry(name)];
-  f.terminal_text = texify(text);
+  f.terminal_text = keep(text);
   f.right_terminal = true;
 }
 
 void DisplayTable::add_nonterminal(std::string_view name, std::string_view text) {
   Forms& f = forms_[entry(name)];
-  f.nonterminal_text = texify(text);
+  f.nonterminal_text = keep(text);
   f.right_terminal = false;
   f.has_left = true;
 }
@@ -176,7 +180,7 @@ DisplayTable::Id DisplayTable::id(std::string_view name) {
   Id id = entry(name);
   if (id >= known) {
     Forms& f = forms_[id];
-    f.nonterminal_text = texify(name);
+    f.nonterminal_text = keep(name);
     f.has_left = true;
   }
   return id;
@@ -192,12 +196,12 @@ const DisplayTable::Forms* DisplayTable::find(std::string_view name) const {
 }
 
 std::string DisplayTable::right_form(const Forms& f) {
-  return f.right_terminal ? "\\bnftoken{" + f.terminal_text + "}"
-                          : "\\bnfrightident{" + f.nonterminal_text + "}";
+  return f.right_terminal ? "\\bnftoken{" + std::string(f.terminal_text) + "}"
+                          : "\\bnfrightident{" + std::string(f.nonterminal_text) + "}";
 }
 
 std::string DisplayTable::left_form(const Forms& f) {
-  return "\\bnfleftident{" + f.nonterminal_text + "}";
+  return "\\bnfleftident{" + std::string(f.nonterminal_text) + "}";
 }
 
 std::string DisplayTable::symb_to_latex(bool left, std::string_view name) {

@@ -4,7 +4,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 #include "ebnf.hpp"
@@ -24,9 +24,9 @@ class DisplayTable {
  public:
   // The escaped texts of a name's forms.
   struct Forms {
-    std::string terminal_text;     // shown by \bnftoken
-    std::string nonterminal_text;  // shown by \bnfleftident and \bnfrightident
-    bool right_terminal = false;   // the right-hand form is the terminal one
+    std::string_view terminal_text;     // shown by \bnftoken
+    std::string_view nonterminal_text;  // shown by \bnfleftident and \bnfrightident
+    bool right_terminal = false;        // the right-hand form is the terminal one
     bool has_left = false;
   };
   using Id = utils::Interner::Id;
@@ -48,8 +48,10 @@ class DisplayTable {
 
  private:
   Id entry(std::string_view name);
+  std::string_view keep(std::string_view text);
   utils::Interner names_;
-  std::vector<Forms> forms_;
+  std::deque<Forms> forms_;  // by Id; entries never move
+  utils::Interner texts_;    // escaped texts, each kept once
 };
 
 extern const std::string_view preamble;

@@ -128,6 +128,19 @@ std::optional<std::span<const RuleRef>> Grammar::symbol_rules(Sym s) const {
   return d->rules;
 }
 
+void SymPool::grow() {
+  // The rule being built moves to the new block with its symbols so far.
+  std::size_t len = used_ - start_;
+  std::size_t cap = std::max<std::size_t>(1 << 18, 2 * len);
+  auto block = std::make_unique<Sym[]>(cap);
+  std::copy(cur_ + start_, cur_ + used_, block.get());
+  blocks_.push_back(std::move(block));
+  cur_ = blocks_.back().get();
+  cap_ = cap;
+  used_ = len;
+  start_ = 0;
+}
+
 void Grammar::set_rules(const std::vector<std::pair<std::uint32_t, RuleRef>>& rules) {
   // A counting sort by definition keeps each definition's rules in order.
   std::vector<std::size_t> start(defs_.size() + 1, 0);
@@ -257,7 +270,7 @@ class Parser {
             g_.add_definition(s).pragmas.set(log.key(t.text, t.name), std::string(t.value));
             t = next();
           }
-          rule_start_ = g_.pool().size();
+          g_.pool().start();
           parse_rulelist(t);
           tok = next();
           break;
@@ -291,11 +304,11 @@ class Parser {
     for (;;) {
       switch (t.kind) {
         case Kind::Ident:
-          g_.pool().push_back(g_.intern(t.text));
+          g_.pool().push(g_.intern(t.text));
           break;
         case Kind::Literal: {
           Sym s = g_.intern(t.text);
-          g_.pool().push_back(s);
+          g_.pool().push(s);
           g_.add_literal(s);
           break;
         }
@@ -315,18 +328,13 @@ class Parser {
   }
 
   void end_of_rule() {
-    std::size_t end = g_.pool().size();
-    if (end > UINT32_MAX) throw utils::Exit{1, "gramtab: grammar too large\n"};
-    rules_.emplace_back(current_, RuleRef{static_cast<std::uint32_t>(rule_start_),
-                                          static_cast<std::uint32_t>(end - rule_start_)});
-    rule_start_ = end;
+    rules_.emplace_back(current_, g_.pool().finish());
   }
 
   ylexer::Lexer& lexer_;
   Grammar g_;
   std::uint32_t current_ = 0;  // index of the definition being read
   std::vector<std::pair<std::uint32_t, RuleRef>> rules_;
-  std::size_t rule_start_ = 0;  // where the current rule begins in the pool
 };
 
 }  // namespace

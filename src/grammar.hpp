@@ -22,9 +22,28 @@ namespace grammar {
 using Sym = utils::Interner::Id;
 // One alternative: its symbols in order, held in the grammar's symbol pool.
 using Rule = std::span<const Sym>;
-struct RuleRef {
-  std::uint32_t begin;
-  std::uint32_t size;
+using RuleRef = Rule;
+
+// The symbols of all rules, in blocks that never move, so that rules can
+// point into them. A rule is built at the end of the current block.
+class SymPool {
+ public:
+  void start() { start_ = used_; }
+  void push(Sym s) {
+    if (used_ == cap_) grow();
+    cur_[used_++] = s;
+  }
+  Rule finish() {
+    Rule r(cur_ + start_, used_ - start_);
+    start_ = used_;
+    return r;
+  }
+
+ private:
+  void grow();
+  std::vector<std::unique_ptr<Sym[]>> blocks_;
+  Sym* cur_ = nullptr;
+  std::size_t cap_ = 0, used_ = 0, start_ = 0;
 };
 
 struct PragmaTriple {
@@ -101,7 +120,7 @@ class Grammar {
   std::vector<std::string> lit_symbols() const;
   // The rules of a defined symbol in source order; none when not defined.
   std::optional<std::span<const RuleRef>> symbol_rules(Sym s) const;
-  Rule rule(RuleRef r) const { return Rule(pool_.data() + r.begin, r.size); }
+  Rule rule(RuleRef r) const { return r; }
   const Definition* find_definition(Sym s) const;
   // All pragma entries of a defined symbol; nothing when not defined.
   std::optional<std::vector<PragmaTriple>> symbol_pragmas(Sym s) const;
@@ -123,7 +142,7 @@ class Grammar {
   Definition& add_definition(Sym s);
   void add_literal(Sym s);
   // Rules are built at the end of the pool, one at a time.
-  std::vector<Sym>& pool() { return pool_; }
+  SymPool& pool() { return pool_; }
   std::size_t definition_index(Sym s) const { return def_index_[s]; }
   // Hands each definition its rules, given (definition index, rule) pairs
   // in source order.
@@ -135,7 +154,7 @@ class Grammar {
   std::vector<Definition> defs_;
   std::vector<std::size_t> def_index_;  // by Sym; npos when not defined
   std::vector<bool> literal_;           // by Sym
-  std::vector<Sym> pool_;               // the symbols of all rules
+  SymPool pool_;                        // the symbols of all rules
   std::vector<RuleRef> rules_;          // all rules, grouped by definition
   // Held apart so that the definitions' tables stay valid when the grammar moves.
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();

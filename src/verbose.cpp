@@ -51,15 +51,9 @@ void Verbose::why() {
   err_->flush();
 }
 
-void Verbose::exe(const std::function<void()>& action, int level, const Flag* flag) {
-  if (!enabled(level, flag)) return;
+void Verbose::begin_why(int level, const Flag* flag) {
   if (!why_.empty()) throw std::logic_error("Verbose.exe: nested call");
   why_ = prefix(level, flag);
-  struct Reset {
-    std::string& s;
-    ~Reset() { s.clear(); }
-  } reset{why_};
-  action();
 }
 
 }  // namespace verbose

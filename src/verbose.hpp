@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,9 +48,19 @@ class Verbose {
   void xprint_string(std::string_view msg, int level = 1, const Flag* flag = nullptr);
   void why();
   // Runs `action` when enabled, with the why-prefix set for its duration.
-  void exe(const std::function<void()>& action, int level = 1, const Flag* flag = nullptr);
+  template <class Action>
+  void exe(Action&& action, int level = 1, const Flag* flag = nullptr) {
+    if (!enabled(level, flag)) return;
+    begin_why(level, flag);
+    struct End {
+      Verbose& v;
+      ~End() { v.why_.clear(); }
+    } end{*this};
+    action();
+  }
 
  private:
+  void begin_why(int level, const Flag* flag);
   utils::Writer* err_;
   int level_ = 0;
   std::deque<Flag> flags_;

@@ -146,6 +146,18 @@ std::string texify(std::string_view text) {
   return out;
 }
 
+void texify_to(utils::Writer& out, std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view e = escapes.of[static_cast<unsigned char>(text[i])];
+    if (e.empty()) continue;
+    out.put(text.substr(start, i - start));
+    out.put(e);
+    start = i + 1;
+  }
+  out.put(text.substr(start));
+}
+
 std::string terminal(std::string_view text) { return "\\bnftoken{" + texify(text) + "}"; }
 
 std::string nonterminal(bool left, std::string_view text) {
@@ -171,6 +183,7 @@ void DisplayTable::add_terminal(std::string_view name, std::string_view text) {
 void DisplayTable::add_nonterminal(std::string_view name, std::string_view text) {
   Forms& f = forms_[entry(name)];
   f.nonterminal_text = keep(text);
+  f.own_name = false;
   f.right_terminal = false;
   f.has_left = true;
 }
@@ -180,14 +193,27 @@ DisplayTable::Id DisplayTable::id(std::string_view name) {
   Id id = entry(name);
   if (id >= known) {
     Forms& f = forms_[id];
-    f.nonterminal_text = keep(name);
+    f.own_name = true;
     f.has_left = true;
   }
   return id;
 }
 
 void DisplayTable::need_left(Id id) {
-  if (!forms_[id].has_left) add_nonterminal(names_.name(id), names_.name(id));
+  Forms& f = forms_[id];
+  if (f.has_left) return;
+  f.own_name = true;
+  f.right_terminal = false;
+  f.has_left = true;
+}
+
+void DisplayTable::nonterminal_text(utils::Writer& out, Id id) const {
+  const Forms& f = forms_[id];
+  if (f.own_name) {
+    texify_to(out, names_.name(id));
+  } else {
+    out.put(f.nonterminal_text);
+  }
 }
 
 const DisplayTable::Forms* DisplayTable::find(std::string_view name) const {
@@ -195,20 +221,24 @@ const DisplayTable::Forms* DisplayTable::find(std::string_view name) const {
   return id == utils::Interner::none() ? nullptr : &forms_[id];
 }
 
-std::string DisplayTable::right_form(const Forms& f) {
-  return f.right_terminal ? "\\bnftoken{" + std::string(f.terminal_text) + "}"
-                          : "\\bnfrightident{" + std::string(f.nonterminal_text) + "}";
+std::string DisplayTable::right_form(Id id) const {
+  const Forms& f = forms_[id];
+  if (f.right_terminal) return "\\bnftoken{" + std::string(f.terminal_text) + "}";
+  return "\\bnfrightident{" +
+         (f.own_name ? texify(names_.name(id)) : std::string(f.nonterminal_text)) + "}";
 }
 
-std::string DisplayTable::left_form(const Forms& f) {
-  return "\\bnfleftident{" + std::string(f.nonterminal_text) + "}";
+std::string DisplayTable::left_form(Id id) const {
+  const Forms& f = forms_[id];
+  return "\\bnfleftident{" +
+         (f.own_name ? texify(names_.name(id)) : std::string(f.nonterminal_text)) + "}";
 }
 
 std::string DisplayTable::symb_to_latex(bool left, std::string_view name) {
   Id i = id(name);
-  if (!left) return right_form(forms_[i]);
+  if (!left) return right_form(i);
   need_left(i);
-  return left_form(forms_[i]);
+  return left_form(i);
 }
 
 namespace {
@@ -224,17 +254,22 @@ class LatexWriter {
     return cache_[s];
   }
   void right_form(Sym s) {
-    const DisplayTable::Forms& f = d_.forms(id(s));
+    DisplayTable::Id i = id(s);
+    const DisplayTable::Forms& f = d_.forms(i);
     if (f.right_terminal) {
       out_ << "\\bnftoken{" << f.terminal_text << '}';
     } else {
-      out_ << "\\bnfrightident{" << f.nonterminal_text << '}';
+      out_ << "\\bnfrightident{";
+      d_.nonterminal_text(out_, i);
+      out_ << '}';
     }
   }
   void left_form(Sym s) {
     DisplayTable::Id i = id(s);
     d_.need_left(i);
-    out_ << "\\bnfleftident{" << d_.forms(i).nonterminal_text << '}';
+    out_ << "\\bnfleftident{";
+    d_.nonterminal_text(out_, i);
+    out_ << '}';
   }
 
   void expr(Expr e, bool top) {

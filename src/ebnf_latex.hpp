@@ -14,6 +14,7 @@ namespace ebnf {
 
 // The text with every character that LaTeX treats specially replaced.
 std::string texify(std::string_view text);
+void texify_to(utils::Writer& out, std::string_view text);
 std::string terminal(std::string_view text);
 std::string nonterminal(bool left, std::string_view text);
 
@@ -24,10 +25,11 @@ class DisplayTable {
  public:
   // The escaped texts of a name's forms.
   struct Forms {
-    std::string_view terminal_text;     // shown by \bnftoken
-    std::string_view nonterminal_text;  // shown by \bnfleftident and \bnfrightident
+    std::string_view terminal_text;     // shown by \bnftoken, escaped
+    std::string_view nonterminal_text;  // shown by \bnfleftident and \bnfrightident, escaped
     bool right_terminal = false;        // the right-hand form is the terminal one
     bool has_left = false;
+    bool own_name = false;              // the non-terminal text is the name, not yet escaped
   };
   using Id = utils::Interner::Id;
 
@@ -43,8 +45,11 @@ class DisplayTable {
   void need_left(Id id);
   const Forms* find(std::string_view name) const;
 
-  static std::string right_form(const Forms& f);
-  static std::string left_form(const Forms& f);
+  std::string right_form(Id id) const;
+  std::string left_form(Id id) const;
+  // Writes a form's escaped non-terminal text.
+  void nonterminal_text(utils::Writer& out, Id id) const;
+  std::string_view name(Id id) const { return names_.name(id); }
 
  private:
   Id entry(std::string_view name);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -151,7 +152,7 @@ class Grammar {
 
  private:
   utils::Interner names_;
-  std::vector<Definition> defs_;
+  std::deque<Definition> defs_;  // grows without moving its entries
   std::vector<std::size_t> def_index_;  // by Sym; npos when not defined
   std::vector<bool> literal_;           // by Sym
   SymPool pool_;                        // the symbols of all rules

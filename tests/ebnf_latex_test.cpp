@@ -44,7 +44,7 @@ TEST(DisplayTable, Registrations) {
   EXPECT_EQ(d.find("my_rule"), nullptr);
   EXPECT_EQ(d.symb_to_latex(false, "my_rule"), "\\bnfrightident{my\\bnfunderscore{}rule}");
   ASSERT_NE(d.find("my_rule"), nullptr);
-  EXPECT_EQ(ebnf::DisplayTable::left_form(*d.find("my_rule")), "\\bnfleftident{my\\bnfunderscore{}rule}");
+  EXPECT_EQ(d.left_form(d.id("my_rule")), "\\bnfleftident{my\\bnfunderscore{}rule}");
   d.add_terminal("X", "one");
   d.add_terminal("X", "two");
   EXPECT_EQ(d.symb_to_latex(false, "X"), "\\bnftoken{two}");

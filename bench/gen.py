@@ -14,6 +14,17 @@ import random
 import sys
 
 
+def reference(n, rnd):
+    """A symbol used by definition n: as in real grammars, mostly one defined
+    nearby, often one of a few hundred common ones, sometimes any."""
+    r = rnd.random()
+    if r < 0.7:
+        return rnd.randrange(max(0, n - 50), n + 1)
+    if r < 0.9:
+        return rnd.randrange(min(n + 1, 500))
+    return rnd.randrange(n + 1)
+
+
 def ordinary(out, size, rnd):
     out.write('%{\n#include <stdio.h>\n%}\n%token ID NUM STRING\n%left \'+\' \'-\'\n%%\n')
     n = 0
@@ -21,7 +32,7 @@ def ordinary(out, size, rnd):
     while written < size:
         name = 'sym_%d' % n
         kind = n % 6
-        ids = ['sym_%d' % rnd.randrange(n + 1) for _ in range(6)]
+        ids = ['sym_%d' % reference(n, rnd) for _ in range(6)]
         toks = ['TK_%d' % rnd.randrange(200) for _ in range(4)]
         if kind == 0:
             text = '%s : %s\n     | %s \',\' %s { $$ = append($1, $3); }\n     ;\n' % (

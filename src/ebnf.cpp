@@ -133,8 +133,12 @@ Expr Arena::make_opt(Expr e) {
 }
 
 void EbnfGrammar::add(Sym s, Entry e) {
-  if (s >= entries_.size()) entries_.resize(names_->size());
+  if (s >= entries_.size()) {
+    entries_.resize(names_->size());
+    expand_.resize(names_->size(), 0);
+  }
   entries_[s] = e;
+  expand_[s] = e.mode == PrintMode::Expand;
 }
 
 std::string string_of_ebnf(const EbnfGrammar& g, Expr e, bool top) {

@@ -100,12 +100,16 @@ class EbnfGrammar {
   const Entry* find(Sym s) const {
     return s < entries_.size() && entries_[s] ? &*entries_[s] : nullptr;
   }
+  // Whether s is defined with the print mode expand (one byte a symbol, so
+  // that writers check it cheaply).
+  bool expands(Sym s) const { return s < expand_.size() && expand_[s] != 0; }
   std::string_view name(Sym s) const { return names_->name(s); }
   const utils::Interner& names() const { return *names_; }
 
  private:
   const utils::Interner* names_;
   std::vector<std::optional<Entry>> entries_;
+  std::vector<char> expand_;
   Arena arena_;
 };
 
@@ -141,17 +145,15 @@ class Renderer {
           case ExprKind::Void:
             emit(st.void_);
             return;
-          case ExprKind::Symbol: {
-            const Entry* entry = g.find(e->sym);
-            if (entry != nullptr && entry->mode == PrintMode::Expand && !expanding(e->sym)) {
+          case ExprKind::Symbol:
+            if (g.expands(e->sym) && !expanding(e->sym)) {
               expanding_[e->sym] = 1;
               stack_.push_back(Frame{nullptr, 0, false, e->sym});
-              e = entry->expr;
+              e = g.find(e->sym)->expr;
               continue;
             }
             emit_symbol(e->sym);
             return;
-          }
           case ExprKind::Choice:
             if (!at_top) emit(st.group_open);
             break;

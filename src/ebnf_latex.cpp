@@ -247,26 +247,40 @@ namespace {
 class LatexWriter {
  public:
   LatexWriter(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d)
-      : out_(out), g_(g), d_(d), cache_(g.names().size(), utils::Interner::none()) {}
+      : out_(out), g_(g), d_(d), right_(g.names().size()) {}
 
+  // The display entry of a symbol, found on its first use.
   DisplayTable::Id id(Sym s) {
-    if (cache_[s] == utils::Interner::none()) cache_[s] = d_.id(g_.name(s));
-    return cache_[s];
+    if (right_[s].id == utils::Interner::none()) right_[s].id = d_.id(g_.name(s));
+    return right_[s].id;
   }
+  // Right-hand forms are written often: each symbol's form is kept whole,
+  // made on first use and again when its display entry changes.
   void right_form(Sym s) {
+    Right& r = right_[s];
+    if (r.text == nullptr) make_right(s);
+    out_.put(std::string_view(r.text, r.size));
+  }
+  void make_right(Sym s) {
     DisplayTable::Id i = id(s);
     const DisplayTable::Forms& f = d_.forms(i);
+    std::string text;
     if (f.right_terminal) {
-      out_ << "\\bnftoken{" << f.terminal_text << '}';
+      text = "\\bnftoken{" + std::string(f.terminal_text) + "}";
     } else {
-      out_ << "\\bnfrightident{";
-      d_.nonterminal_text(out_, i);
-      out_ << '}';
+      text = "\\bnfrightident{" +
+             (f.own_name ? texify(d_.name(i)) : std::string(f.nonterminal_text)) + "}";
     }
+    std::string_view kept = texts_.name(texts_.intern(text));
+    right_[s].text = kept.data();
+    right_[s].size = static_cast<std::uint32_t>(kept.size());
   }
   void left_form(Sym s) {
     DisplayTable::Id i = id(s);
-    d_.need_left(i);
+    if (!d_.forms(i).has_left) {
+      d_.need_left(i);
+      right_[s].text = nullptr;  // its right-hand form changes with it
+    }
     out_ << "\\bnfleftident{";
     d_.nonterminal_text(out_, i);
     out_ << '}';
@@ -327,7 +341,13 @@ class LatexWriter {
   utils::Writer& out_;
   const EbnfGrammar& g_;
   DisplayTable& d_;
-  std::vector<DisplayTable::Id> cache_;  // by Sym
+  struct Right {
+    const char* text = nullptr;  // the whole right-hand form, once made
+    std::uint32_t size = 0;
+    DisplayTable::Id id = utils::Interner::none();
+  };
+  std::vector<Right> right_;  // by Sym
+  utils::Interner texts_;     // keeps the forms' texts
   Renderer renderer_;
 };
 

@@ -171,7 +171,7 @@ DisplayTable::Id DisplayTable::entry(std::string_view name) {
 }
 
 std::string_view DisplayTable::keep(std::string_view text) {
-  return texts_.name(texts_.intern(texify(text)));
+  return texts_.keep(texify(text));
 }
 
 void DisplayTable::add_terminal(std::string_view name, std::string_view text) {
@@ -271,7 +271,7 @@ class LatexWriter {
       text = "\\bnfrightident{" +
              (f.own_name ? texify(d_.name(i)) : std::string(f.nonterminal_text)) + "}";
     }
-    std::string_view kept = texts_.name(texts_.intern(text));
+    std::string_view kept = texts_.keep(text);
     right_[s].text = kept.data();
     right_[s].size = static_cast<std::uint32_t>(kept.size());
   }
@@ -347,7 +347,7 @@ class LatexWriter {
     DisplayTable::Id id = utils::Interner::none();
   };
   std::vector<Right> right_;  // by Sym
-  utils::Interner texts_;     // keeps the forms' texts
+  utils::TextArena texts_;    // keeps the forms' texts
   Renderer renderer_;
 };
 

@@ -56,7 +56,7 @@ class DisplayTable {
   std::string_view keep(std::string_view text);
   utils::Interner names_;
   std::deque<Forms> forms_;  // by Id; entries never move
-  utils::Interner texts_;    // escaped texts, each kept once
+  utils::TextArena texts_;   // escaped texts
 };
 
 extern const std::string_view preamble;

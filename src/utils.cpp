@@ -169,6 +169,20 @@ Interner::Id Interner::find(std::string_view name) const {
   }
 }
 
+std::string_view TextArena::keep(std::string_view text) {
+  if (text.size() > left_) {
+    std::size_t size = std::max<std::size_t>(text.size(), 1 << 16);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    free_ = blocks_.back().get();
+    left_ = size;
+  }
+  char* at = free_;
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  free_ += text.size();
+  left_ -= text.size();
+  return {at, text.size()};
+}
+
 std::string string_of_string_list(const std::vector<std::string>& list, std::string_view open,
                                   std::string_view close, std::string_view sep) {
   return string_of_list(list, [](const std::string& s) -> const std::string& { return s; }, open,

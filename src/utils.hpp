@@ -121,6 +121,18 @@ class Interner {
   std::size_t left_ = 0;
 };
 
+// Keeps copies of texts in large blocks; the views it returns stay valid for
+// its life.
+class TextArena {
+ public:
+  std::string_view keep(std::string_view text);
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;
+  std::size_t left_ = 0;
+};
+
 // "[a; b]": opening, items joined by the separator, closing.
 template <class List, class ToString>
 std::string string_of_list(const List& list, ToString&& to_string, std::string_view open = "[",

@@ -128,30 +128,20 @@ std::optional<std::span<const RuleRef>> Grammar::symbol_rules(Sym s) const {
   return d->rules;
 }
 
-void SymPool::grow() {
-  // The rule being built moves to the new block with its symbols so far.
-  std::size_t len = used_ - start_;
-  std::size_t cap = std::max<std::size_t>(1 << 18, 2 * len);
-  auto block = std::make_unique<Sym[]>(cap);
-  std::copy(cur_ + start_, cur_ + used_, block.get());
-  blocks_.push_back(std::move(block));
-  cur_ = blocks_.back().get();
-  cap_ = cap;
-  used_ = len;
-  start_ = 0;
-}
-
-void Grammar::set_rules(const std::vector<std::pair<std::uint32_t, RuleRef>>& rules) {
-  // A counting sort by definition keeps each definition's rules in order.
-  std::vector<std::size_t> start(defs_.size() + 1, 0);
-  for (const auto& [d, r] : rules) ++start[d + 1];
-  for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-  rules_.resize(rules.size());
-  std::vector<std::size_t> at(start.begin(), start.end() - 1);
-  for (const auto& [d, r] : rules) rules_[at[d]++] = r;
-  for (std::size_t i = 0; i < defs_.size(); ++i) {
-    defs_[i].rules = std::span<const RuleRef>(rules_.data() + start[i], start[i + 1] - start[i]);
+void Grammar::end_rules(Definition& d) {
+  std::span<const RuleRef> block = rules_.finish();
+  if (d.rules.empty()) {
+    d.rules = block;
+    return;
   }
+  // Defined before: its rules go on in a list of their own.
+  std::size_t i = def_index_[d.name];
+  if (gathered_of_.size() <= i) gathered_of_.resize(defs_.size(), nullptr);
+  if (gathered_of_[i] == nullptr) {
+    gathered_of_[i] = &gathered_.emplace_back(d.rules.begin(), d.rules.end());
+  }
+  gathered_of_[i]->insert(gathered_of_[i]->end(), block.begin(), block.end());
+  d.rules = *gathered_of_[i];
 }
 
 std::optional<std::vector<PragmaTriple>> Grammar::symbol_pragmas(Sym s) const {
@@ -226,7 +216,6 @@ class Parser {
 
   Grammar run() {
     parse_grammar(next());
-    g_.set_rules(rules_);
     return std::move(g_);
   }
 
@@ -263,15 +252,16 @@ class Parser {
         case Kind::Ident: {
           Sym s = g_.intern(tok.text);
           skip(ylexer::colon());
-          g_.add_definition(s);
-          current_ = static_cast<std::uint32_t>(g_.definition_index(s));
+          current_ = &g_.add_definition(s);
           Token t = next();
           if (t.kind == Kind::Pragma) {
-            g_.add_definition(s).pragmas.set(log.key(t.text, t.name), std::string(t.value));
+            current_->pragmas.set(log.key(t.text, t.name), std::string(t.value));
             t = next();
           }
           g_.pool().start();
+          g_.begin_rules();
           parse_rulelist(t);
+          g_.end_rules(*current_);
           tok = next();
           break;
         }
@@ -328,13 +318,12 @@ class Parser {
   }
 
   void end_of_rule() {
-    rules_.emplace_back(current_, g_.pool().finish());
+    g_.add_rule(g_.pool().finish());
   }
 
   ylexer::Lexer& lexer_;
   Grammar g_;
-  std::uint32_t current_ = 0;  // index of the definition being read
-  std::vector<std::pair<std::uint32_t, RuleRef>> rules_;
+  Definition* current_ = nullptr;  // the definition being read
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,27 +26,40 @@ using Sym = utils::Interner::Id;
 using Rule = std::span<const Sym>;
 using RuleRef = Rule;
 
-// The symbols of all rules, in blocks that never move, so that rules can
-// point into them. A rule is built at the end of the current block.
-class SymPool {
+// Items kept in blocks that never move, so that spans can point into them.
+// A run of items is built at the end of the current block; when the block is
+// full, the run so far moves to a new one.
+template <class T>
+class BlockPool {
  public:
   void start() { start_ = used_; }
-  void push(Sym s) {
+  void push(const T& x) {
     if (used_ == cap_) grow();
-    cur_[used_++] = s;
+    cur_[used_++] = x;
   }
-  Rule finish() {
-    Rule r(cur_ + start_, used_ - start_);
+  std::span<const T> finish() {
+    std::span<const T> run(cur_ + start_, used_ - start_);
     start_ = used_;
-    return r;
+    return run;
   }
 
  private:
-  void grow();
-  std::vector<std::unique_ptr<Sym[]>> blocks_;
-  Sym* cur_ = nullptr;
+  void grow() {
+    std::size_t len = used_ - start_;
+    std::size_t cap = std::max<std::size_t>((1 << 20) / sizeof(T), 2 * len);
+    auto block = std::make_unique_for_overwrite<T[]>(cap);
+    std::copy(cur_ + start_, cur_ + used_, block.get());
+    blocks_.push_back(std::move(block));
+    cur_ = blocks_.back().get();
+    cap_ = cap;
+    used_ = len;
+    start_ = 0;
+  }
+  std::vector<std::unique_ptr<T[]>> blocks_;
+  T* cur_ = nullptr;
   std::size_t cap_ = 0, used_ = 0, start_ = 0;
 };
+using SymPool = BlockPool<Sym>;
 
 struct PragmaTriple {
   std::string ns;
@@ -144,10 +158,11 @@ class Grammar {
   void add_literal(Sym s);
   // Rules are built at the end of the pool, one at a time.
   SymPool& pool() { return pool_; }
-  std::size_t definition_index(Sym s) const { return def_index_[s]; }
-  // Hands each definition its rules, given (definition index, rule) pairs
-  // in source order.
-  void set_rules(const std::vector<std::pair<std::uint32_t, RuleRef>>& rules);
+  // The rules of one definition block are added between begin_rules and
+  // end_rules; a symbol defined again gets the new rules after its others.
+  void begin_rules() { rules_.start(); }
+  void add_rule(Rule r) { rules_.push(r); }
+  void end_rules(Definition& d);
   PragmaLog& global_pragmas() { return *log_; }
 
  private:
@@ -156,7 +171,10 @@ class Grammar {
   std::vector<std::size_t> def_index_;  // by Sym; npos when not defined
   std::vector<bool> literal_;           // by Sym
   SymPool pool_;                        // the symbols of all rules
-  std::vector<RuleRef> rules_;          // all rules, grouped by definition
+  BlockPool<RuleRef> rules_;            // all rules, grouped by definition block
+  // The rules of symbols defined in several places, gathered.
+  std::deque<std::vector<RuleRef>> gathered_;
+  std::vector<std::vector<RuleRef>*> gathered_of_;  // by definition index
   // Held apart so that the definitions' tables stay valid when the grammar moves.
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
 };

@@ -5,8 +5,8 @@
 namespace ebnf {
 
 namespace {
-const Node eps_node{ExprKind::Eps, true, 0, {}, nullptr};
-const Node void_node{ExprKind::Void, false, 0, {}, nullptr};
+const Node eps_node{ExprKind::Eps, true};
+const Node void_node{ExprKind::Void, false};
 }  // namespace
 
 const Style text_style{"eps", "void", " ", " | ", "( ", " )", "{ ", " }", "[ ", " ]"};
@@ -33,6 +33,13 @@ void* Arena::allocate(std::size_t size) {
   return at;
 }
 
+namespace {
+std::uint32_t count(std::size_t n) {
+  if (n > UINT32_MAX) throw utils::Exit{1, "gramtab: expression too large\n"};
+  return static_cast<std::uint32_t>(n);
+}
+}  // namespace
+
 Expr Arena::add(Node n) { return new (allocate(sizeof(Node))) Node(n); }
 
 std::span<const Expr> Arena::copy(std::span<const Expr> items) {
@@ -43,30 +50,28 @@ std::span<const Expr> Arena::copy(std::span<const Expr> items) {
 
 Expr Arena::symbol(Sym s) {
   if (s >= symbols_.size()) symbols_.resize(static_cast<std::size_t>(s) + 1, nullptr);
-  if (symbols_[s] == nullptr) symbols_[s] = add(Node{ExprKind::Symbol, false, s, {}, nullptr});
+  if (symbols_[s] == nullptr) symbols_[s] = add(Node{ExprKind::Symbol, false, false, s, nullptr});
   return symbols_[s];
 }
-Expr Arena::star(Expr e) { return add(Node{ExprKind::Star, true, 0, {}, e}); }
-Expr Arena::opt(Expr e) { return add(Node{ExprKind::Opt, true, 0, {}, e}); }
+Expr Arena::star(Expr e) { return add(Node{ExprKind::Star, true, false, 0, e}); }
+Expr Arena::opt(Expr e) { return add(Node{ExprKind::Opt, true, false, 0, e}); }
 
 Expr Arena::seq(std::span<const Expr> items) {
   bool eps = true;
   for (Expr e : items) eps = eps && e->eps;
-  return add(Node{ExprKind::Seq, eps, 0, copy(items), nullptr});
+  return add(Node{ExprKind::Seq, eps, false, count(items.size()), copy(items).data()});
 }
 
 Expr Arena::seq_of_symbols(std::span<const Sym> syms) {
   if (syms.empty()) return eps();
   if (syms.size() == 1) return symbol(syms[0]);
-  auto* at = static_cast<Expr*>(allocate(sizeof(Expr) * syms.size()));
-  for (std::size_t i = 0; i < syms.size(); ++i) at[i] = symbol(syms[i]);
-  return add(Node{ExprKind::Seq, false, 0, std::span<const Expr>(at, syms.size()), nullptr});
+  return add(Node{ExprKind::Seq, false, true, count(syms.size()), syms.data()});
 }
 
 Expr Arena::choice(std::span<const Expr> items) {
   bool eps = false;
   for (Expr e : items) eps = eps || e->eps;
-  return add(Node{ExprKind::Choice, eps, 0, copy(items), nullptr});
+  return add(Node{ExprKind::Choice, eps, false, count(items.size()), copy(items).data()});
 }
 
 Expr Arena::make_seq(std::span<const Expr> items) {
@@ -79,7 +84,8 @@ Expr Arena::make_seq(std::span<const Expr> items) {
       case ExprKind::Void:
         return void_();
       case ExprKind::Seq:
-        flat.insert(flat.end(), e->items.begin(), e->items.end());
+        for (Expr x : e->items()) flat.push_back(x);
+        for (Sym x : e->syms()) flat.push_back(symbol(x));
         break;
       case ExprKind::Symbol:
       case ExprKind::Choice:
@@ -106,8 +112,8 @@ Expr Arena::make_choice(std::span<const Expr> alts) {
       case ExprKind::Void:
         break;
       case ExprKind::Opt:
-        if (e->sub->kind == ExprKind::Choice) {
-          out.insert(out.end(), e->sub->items.begin(), e->sub->items.end());
+        if (e->sub()->kind == ExprKind::Choice) {
+          for (Expr x : e->sub()->items()) out.push_back(x);
         } else {
           out.push_back(e);
         }
@@ -164,7 +170,7 @@ void dump_def(utils::Writer& out, const EbnfGrammar& g, Renderer& r, Sym s) {
   if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
   std::string_view name = g.name(s);
   std::span<const Expr> alts =
-      entry->expr->kind == ExprKind::Choice ? entry->expr->items : std::span(&entry->expr, 1);
+      entry->expr->kind == ExprKind::Choice ? entry->expr->items() : std::span(&entry->expr, 1);
   const std::string blanks(name.size(), ' ');
   bool first = true;
   for (Expr alt : alts) {

@@ -19,18 +19,29 @@ namespace ebnf {
 
 using grammar::Sym;
 
-enum class ExprKind { Eps, Void, Symbol, Seq, Choice, Star, Opt };
+enum class ExprKind : std::uint8_t { Eps, Void, Symbol, Seq, Choice, Star, Opt };
 
 struct Node;
 using Expr = const Node*;
 
+// Kept to 16 bytes: grammars of many megabytes make millions of nodes.
 struct Node {
   ExprKind kind;
-  bool eps;                     // accepts the empty input (contains_eps)
-  Sym sym = 0;                  // Symbol
-  std::span<const Expr> items;  // Seq, Choice
-  Expr sub = nullptr;           // Star, Opt
+  bool eps;              // accepts the empty input (contains_eps)
+  bool of_syms = false;  // a Seq of plain symbols, pointing at the grammar's symbols
+  std::uint32_t n = 0;   // Symbol: the symbol; Seq, Choice: the number of parts
+  const void* p = nullptr;  // Seq, Choice: the parts; Star, Opt: the content
+
+  Sym sym() const { return n; }
+  std::span<const Expr> items() const {
+    return of_syms ? std::span<const Expr>() : std::span(static_cast<const Expr*>(p), n);
+  }
+  std::span<const Sym> syms() const {
+    return of_syms ? std::span(static_cast<const Sym*>(p), n) : std::span<const Sym>();
+  }
+  Expr sub() const { return static_cast<Expr>(p); }
 };
+static_assert(sizeof(Node) == 16);
 
 // Owns the nodes of the expressions it builds, in large blocks freed all at
 // once; trees share nodes freely, and each symbol has one node.
@@ -135,24 +146,26 @@ class Renderer {
            EmitSymbol&& emit_symbol) {
     stack_.clear();
     // Writes e, or what comes before its parts, and pushes a frame for the
-    // rest.
-    auto visit = [&](Expr e, bool at_top) {
+    // rest. A symbol to expand is replaced by its expression.
+    auto visit = [&](Expr e, Sym sym, bool at_top) {
       for (;;) {
+        if (e == nullptr || e->kind == ExprKind::Symbol) {
+          if (e != nullptr) sym = e->sym();
+          if (g.expands(sym) && !expanding(sym)) {
+            expanding_[sym] = 1;
+            stack_.push_back(Frame{nullptr, 0, false, sym});
+            e = g.find(sym)->expr;
+            continue;
+          }
+          emit_symbol(sym);
+          return;
+        }
         switch (e->kind) {
           case ExprKind::Eps:
             emit(st.eps);
             return;
           case ExprKind::Void:
             emit(st.void_);
-            return;
-          case ExprKind::Symbol:
-            if (g.expands(e->sym) && !expanding(e->sym)) {
-              expanding_[e->sym] = 1;
-              stack_.push_back(Frame{nullptr, 0, false, e->sym});
-              e = g.find(e->sym)->expr;
-              continue;
-            }
-            emit_symbol(e->sym);
             return;
           case ExprKind::Choice:
             if (!at_top) emit(st.group_open);
@@ -164,13 +177,14 @@ class Renderer {
             emit(st.opt_open);
             break;
           case ExprKind::Seq:
+          case ExprKind::Symbol:
             break;
         }
         stack_.push_back(Frame{e, 0, at_top, 0});
         return;
       }
     };
-    visit(root, top);
+    visit(root, 0, top);
     while (!stack_.empty()) {
       Frame& f = stack_.back();
       Expr e = f.e;
@@ -183,10 +197,15 @@ class Renderer {
         case ExprKind::Seq:
         case ExprKind::Choice: {
           bool seq = e->kind == ExprKind::Seq;
-          if (f.next < e->items.size()) {
+          std::size_t n = e->n;
+          if (f.next < n) {
             if (f.next > 0) emit(seq ? st.seq_sep : st.alt_sep);
-            Expr item = e->items[f.next++];
-            visit(item, false);
+            std::uint32_t i = f.next++;
+            if (e->of_syms) {
+              visit(nullptr, static_cast<const Sym*>(e->p)[i], false);
+            } else {
+              visit(static_cast<const Expr*>(e->p)[i], 0, false);
+            }
           } else {
             if (!seq && !f.top) emit(st.group_close);
             stack_.pop_back();
@@ -197,7 +216,7 @@ class Renderer {
         case ExprKind::Opt:
           if (f.next == 0) {
             f.next = 1;
-            visit(e->sub, true);
+            visit(e->sub(), 0, true);
           } else {
             emit(e->kind == ExprKind::Star ? st.star_close : st.opt_close);
             stack_.pop_back();

@@ -309,7 +309,7 @@ class LatexWriter {
     if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
     std::span<const Expr> rows =
         entry->expr->kind == ExprKind::Choice && entry->mode != PrintMode::Short
-            ? entry->expr->items
+            ? entry->expr->items()
             : std::span(&entry->expr, 1);
     bool first = true;
     for (Expr row : rows) {

@@ -37,7 +37,7 @@ TEST_F(Exprs, MakeSeq) {
   EXPECT_EQ(a().make_seq({sym("a"), void_(), sym("b")}), void_());
   Expr s = a().make_seq({sym("a"), a().make_seq({sym("b"), sym("c")}), sym("d")});
   EXPECT_EQ(s->kind, ebnf::ExprKind::Seq);
-  EXPECT_EQ(s->items.size(), 4u);
+  EXPECT_EQ(s->items().size(), 4u);
   EXPECT_EQ(text(s), "a b c d");
   Expr one = sym("a");
   EXPECT_EQ(a().make_seq({eps(), one}), one);
@@ -52,7 +52,7 @@ TEST_F(Exprs, MakeChoice) {
   Expr ab = a().make_choice({sym("a"), eps(), sym("b")});
   Expr abc = a().make_choice({ab, sym("c")});
   EXPECT_EQ(abc->kind, ebnf::ExprKind::Opt);
-  EXPECT_EQ(abc->sub->items.size(), 3u);
+  EXPECT_EQ(abc->sub()->items().size(), 3u);
   EXPECT_EQ(text(a().make_choice({sym("a"), sym("a")}), true), "a | a");
   EXPECT_EQ(text(a().make_choice({a().opt(sym("a"))})), "[ [ a ] ]");
 }

@@ -13,16 +13,27 @@ work=${BENCH_DIR:-/tmp/gramtab-bench}
 mkdir -p "$work"
 export LC_ALL=C
 
-# median of the wall times (s) and the largest peak RSS (KB) of runs of a command
+# median wall time (s) of RUNS runs of a command, and its peak RSS (KB).
+# hyperfine, when installed, times without the cost of starting a shell.
 measure() {
-  local times=() rss=0 t m
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
-    read -r t m <"$work/time"
-    times+=("$t")
-    [ "$m" -gt "$rss" ] && rss=$m
-  done
-  printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')" "$rss"
+  local t rss
+  if command -v hyperfine >/dev/null; then
+    hyperfine -N --warmup 1 --runs "$runs" --export-json "$work/h.json" "$(printf '%q ' "$@")" \
+      >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
+    t=$(python3 -c 'import json,sys; print("%.4f" % json.load(open(sys.argv[1]))["results"][0]["median"])' "$work/h.json")
+  else
+    local times=() start end
+    for _ in $(seq "$runs"); do
+      start=$(date +%s%N)
+      "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
+      end=$(date +%s%N)
+      times+=("$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%.4f", (b - a) / 1e9}')")
+    done
+    t=$(printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+  fi
+  /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null 2>&1
+  read -r rss <"$work/time"
+  printf '%s %s\n' "$t" "$rss"
 }
 
 printf '%-30s %8s | %8s %8s %8s %6s | %8s %8s | %8s\n' input MB latex_s MB/s rss_MB x_wc testg_s rss_MB wc_s
@@ -43,6 +54,20 @@ for f in "${inputs[@]}"; do
   read -r lt lrss < <(measure "$gramtab" "$f" -o "$work/out.tex")
   read -r gt grss < <(measure "$gramtab" -testg "$f")
   awk -v n="$(basename "$f")" -v mb="$mb" -v lt="$lt" -v lr="$lrss" -v gt="$gt" -v gr="$grss" -v wt="$wc_t" \
-    'BEGIN {printf "%-30s %8.2f | %8.3f %8.1f %8.1f %6.2f | %8.3f %8.1f | %8.3f\n",
+    'BEGIN {printf "%-30s %8.2f | %8.4f %8.1f %8.1f %6.2f | %8.4f %8.1f | %8.4f\n",
             n, mb, lt, (lt > 0 ? mb / lt : 0), lr / 1024, (wt > 0 ? lt / wt : 0), gt, gr / 1024, wt}'
 done
+
+# Real grammars of over 100 KB against bison on the same file.
+if command -v bison >/dev/null; then
+  echo
+  printf '%-30s %8s | %10s %10s %8s\n' input KB gramtab_s bison_s ratio
+  for f in "$root"/../shared/corpus/*.y; do
+    [ "$(stat -c %s "$f")" -gt 102400 ] || continue
+    "$gramtab" -testy "$f" >/dev/null 2>&1 || continue  # only grammars gramtab accepts
+    read -r gt _ < <(measure "$gramtab" "$f" -o "$work/out.tex")
+    read -r bt _ < <(measure bison -o "$work/out.tab.c" "$f")
+    awk -v n="$(basename "$f")" -v kb="$(($(stat -c %s "$f") / 1024))" -v gt="$gt" -v bt="$bt" \
+      'BEGIN {printf "%-30s %8d | %10.4f %10.4f %8.0f\n", n, kb, gt, bt, bt / gt}'
+  done
+fi

@@ -13,7 +13,8 @@
 //   stdout-to PATH   standard output goes to PATH (e.g. /dev/full)
 //   close-stdout     standard output is closed
 // Content is the section's lines, each ending in a newline; a header ending
-// in " -n" drops the last newline.
+// in " -n" drops the last newline. A line "@include FILE" stands for the
+// whole content of tests/cli/fixtures/FILE (such as the generated preamble).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -81,7 +82,13 @@ Case parse_case(const std::string& text) {
     std::vector<std::string> body;
     for (++i; i < lines.size() && lines[i].rfind("=== ", 0) != 0; ++i) body.push_back(lines[i]);
     std::string content;
-    for (const auto& l : body) content += l + "\n";
+    for (const auto& l : body) {
+      if (l.rfind("@include ", 0) == 0) {
+        content += read_file(fs::path(CLI_FIXTURES_DIR) / l.substr(9));
+      } else {
+        content += l + "\n";
+      }
+    }
     if (no_eol && !content.empty()) content.pop_back();
     if (kind == "args") {
       c.args = body;

@@ -16,60 +16,7 @@ TK_B ignored
 TK_C "c d"
 + plus
 === stdout
-
-\begingroup\makeatletter%
-\ifx\bnfdef\undefined%
-\gdef\bnfdef{%
-  {{$::=$}}%
-  }%
-\fi%
-\ifx\bnfor\undefined%
-\gdef\bnfor{%
-  {{$\,|\,$}}%
-  }%
-\fi%
-\ifx\bnfopt\undefined%
-\gdef\bnfopt#1{%
-  {{$\lbrack$ #1 $\rbrack$}}%
-  }%
-\fi%
-\ifx\bnflist\undefined%
-\gdef\bnflist#1{%
-  {{$\lbrace$ #1 $\rbrace$}}%
-  }%
-\fi%
-\ifx\bnfgroup\undefined%
-\gdef\bnfgroup#1{%
-  {{$($ #1 $)$}}%
-  }%
-\fi%
-\ifx\bnftoken\undefined%
-\gdef\bnftoken#1{%
-  {{\bfseries\ttfamily #1}}%
-  }%
-\fi%
-\ifx\bnfleftident\undefined%
-\gdef\bnfleftident#1{%
-  {{\itshape #1}}%
-  }%
-\fi%
-\ifx\bnfrightident\undefined%
-\gdef\bnfrightident#1{%
-  {{\itshape #1}}%
-  }%
-\fi%
-\gdef\bnftt{cmtt}%
-\gdef\bnfttselect#1#2{%
-\ifx\f@family\bnftt #1\else #2\fi%
-}%
-\endgroup%
-
-\newcommand{\bnfunderscore}{\bnfttselect{\char`\_}{\_}}
-\newcommand{\bnfbackslash}{\bnfttselect{\char`\\}{\textbackslash}}
-\newcommand{\bnfleftbrace}{\bnfttselect{\char`\{}{\lbrace}}
-\newcommand{\bnfrightbrace}{\bnfttselect{\char`\}}{\rbrace}}
-\newcommand{\bnfgreater}{\bnfttselect{\char`\>}{\textgreater}}
-\newcommand{\bnfless}{\bnfttselect{\char`\<}{\textless}}
+@include preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

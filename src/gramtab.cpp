@@ -139,7 +139,13 @@ class Driver {
       return;
     }
     grammar2ebnf::TokenDefs defs;
-    if (!tokfile_.empty()) defs = read_tok_file(tokfile_, v_);
+    if (!tokfile_.empty()) {
+      defs = read_tok_file(tokfile_, v_);
+      struct stat st;
+      if (::stat(tokfile_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        inputs_.push_back(FileId{st.st_dev, st.st_ino});
+      }
+    }
     ebnf::DisplayTable display;
     ebnf::EbnfGrammar eg =
         grammar2ebnf::f(g, defs.terminal_defs, defs.nonterminal_defs, display, v_);

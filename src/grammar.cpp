@@ -109,12 +109,11 @@ std::vector<std::string> Grammar::def_symbol_names() const {
 }
 
 std::vector<std::string> Grammar::lit_symbols() const {
-  std::vector<std::string> out;
+  utils::StringSet set;
   for (Sym s = 0; s < literal_.size(); ++s) {
-    if (literal_[s]) out.emplace_back(name(s));
+    if (literal_[s]) set.add(name(s));
   }
-  std::sort(out.begin(), out.end());
-  return out;
+  return set.elements();
 }
 
 const Definition* Grammar::find_definition(Sym s) const {
@@ -122,14 +121,14 @@ const Definition* Grammar::find_definition(Sym s) const {
   return &defs_[def_index_[s]];
 }
 
-std::optional<std::span<const RuleRef>> Grammar::symbol_rules(Sym s) const {
+std::optional<std::span<const Rule>> Grammar::symbol_rules(Sym s) const {
   const Definition* d = find_definition(s);
   if (d == nullptr) return std::nullopt;
   return d->rules;
 }
 
 void Grammar::end_rules(Definition& d) {
-  std::span<const RuleRef> block = rules_.finish();
+  std::span<const Rule> block = rules_.finish();
   if (d.rules.empty()) {
     d.rules = block;
     return;
@@ -192,14 +191,14 @@ void Grammar::dump(utils::Writer& out) const {
     }
     const std::string blanks(s.size(), ' ');
     bool first = true;
-    for (RuleRef ref : d.rules) {
+    for (Rule rule : d.rules) {
       if (first) {
         out << s << " ::= ";
       } else {
         out << blanks << "  |  ";
       }
       first = false;
-      for (Sym x : rule(ref)) out << ' ' << name(x);
+      for (Sym x : rule) out << ' ' << name(x);
       out << '\n';
     }
     out << '\n';

@@ -24,7 +24,6 @@ namespace grammar {
 using Sym = utils::Interner::Id;
 // One alternative: its symbols in order, held in the grammar's symbol pool.
 using Rule = std::span<const Sym>;
-using RuleRef = Rule;
 
 // Items kept in blocks that never move, so that spans can point into them.
 // A run of items is built at the end of the current block; when the block is
@@ -117,7 +116,7 @@ class PragmaTable {
 
 struct Definition {
   Sym name;
-  std::span<const RuleRef> rules;  // set when the parse ends
+  std::span<const Rule> rules;  // set when the parse ends
   PragmaTable pragmas;
 };
 
@@ -125,7 +124,6 @@ class Grammar {
  public:
   std::string_view name(Sym s) const { return names_.name(s); }
   const utils::Interner& names() const { return names_; }
-  std::size_t symbol_count() const { return names_.size(); }
   std::optional<Sym> find_symbol(std::string_view name) const;
 
   // Defined left symbols in the order of their first definition.
@@ -134,8 +132,7 @@ class Grammar {
   // Literal texts, ascending byte-wise, each once.
   std::vector<std::string> lit_symbols() const;
   // The rules of a defined symbol in source order; none when not defined.
-  std::optional<std::span<const RuleRef>> symbol_rules(Sym s) const;
-  Rule rule(RuleRef r) const { return r; }
+  std::optional<std::span<const Rule>> symbol_rules(Sym s) const;
   const Definition* find_definition(Sym s) const;
   // All pragma entries of a defined symbol; nothing when not defined.
   std::optional<std::vector<PragmaTriple>> symbol_pragmas(Sym s) const;
@@ -171,10 +168,10 @@ class Grammar {
   std::vector<std::size_t> def_index_;  // by Sym; npos when not defined
   std::vector<bool> literal_;           // by Sym
   SymPool pool_;                        // the symbols of all rules
-  BlockPool<RuleRef> rules_;            // all rules, grouped by definition block
+  BlockPool<Rule> rules_;            // all rules, grouped by definition block
   // The rules of symbols defined in several places, gathered.
-  std::deque<std::vector<RuleRef>> gathered_;
-  std::vector<std::vector<RuleRef>*> gathered_of_;  // by definition index
+  std::deque<std::vector<Rule>> gathered_;
+  std::vector<std::vector<Rule>*> gathered_of_;  // by definition index
   // Held apart so that the definitions' tables stay valid when the grammar moves.
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
 };

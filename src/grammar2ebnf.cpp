@@ -29,20 +29,17 @@ class Converter {
       : a_(out.arena()), g_(g), v_(v) {}
 
   // Working lists live in a scratch area that is emptied after each symbol.
-  Expr rule_to_ebnf(Sym s, std::span<const grammar::RuleRef> rules) {
+  Expr rule_to_ebnf(Sym s, std::span<const grammar::Rule> rules) {
     Expr e = convert(s, rules);
     scratch_.release();
     return e;
   }
 
  private:
-  Expr convert(Sym s, std::span<const grammar::RuleRef> rules) {
+  Expr convert(Sym s, std::span<const grammar::Rule> rules) {
     Rules r(&scratch_);
     r.reserve(rules.size());
-    for (grammar::RuleRef ref : rules) {
-      grammar::Rule rule = g_.rule(ref);
-      r.push_back(Span{rule.data(), rule.data() + rule.size()});
-    }
+    for (grammar::Rule rule : rules) r.push_back(Span{rule.data(), rule.data() + rule.size()});
     if (auto e = check_for_star(s, r)) return *e;
     return right_list_to_ebnf(r);
   }

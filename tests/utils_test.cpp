@@ -9,3 +9,22 @@ TEST(Utils, ListPrinters) {
   EXPECT_EQ(utils::string_of_string_list_list({}), "[]");
   EXPECT_EQ(utils::string_of_string_list({"a;", "]"}, "( ", " )", " | "), "( a; | ] )");
 }
+
+TEST(Utils, StringSetOrdersBytesUnsigned) {
+  utils::StringSet s;
+  for (const char* x : {"b", "a", "b", "\xC3\xA9", "ab", ""}) s.add(x);
+  EXPECT_EQ(s.elements(), (std::vector<std::string>{"", "a", "ab", "b", "\xC3\xA9"}));
+}
+
+TEST(Utils, InternerNumbersNamesOnce) {
+  utils::Interner in;
+  std::vector<utils::Interner::Id> ids;
+  for (int i = 0; i < 5000; ++i) ids.push_back(in.intern("n" + std::to_string(i)));
+  for (int i = 0; i < 5000; ++i) {
+    EXPECT_EQ(in.intern("n" + std::to_string(i)), ids[i]);
+    EXPECT_EQ(in.name(ids[i]), "n" + std::to_string(i));
+  }
+  EXPECT_EQ(in.find("nope"), utils::Interner::none());
+  EXPECT_EQ(in.intern(""), 5000u);
+  EXPECT_EQ(in.find(""), 5000u);
+}

@@ -140,7 +140,7 @@ Expr Arena::make_opt(Expr e) {
 
 void EbnfGrammar::add(Sym s, Entry e) {
   if (s >= entries_.size()) {
-    entries_.resize(names_->size());
+    entries_.resize(names_->size(), Entry{nullptr, PrintMode::Normal});
     expand_.resize(names_->size(), 0);
   }
   entries_[s] = e;

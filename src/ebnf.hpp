@@ -109,7 +109,7 @@ class EbnfGrammar {
   Arena& arena() { return arena_; }
   void add(Sym s, Entry e);
   const Entry* find(Sym s) const {
-    return s < entries_.size() && entries_[s] ? &*entries_[s] : nullptr;
+    return s < entries_.size() && entries_[s].expr != nullptr ? &entries_[s] : nullptr;
   }
   // Whether s is defined with the print mode expand (one byte a symbol, so
   // that writers check it cheaply).
@@ -119,7 +119,7 @@ class EbnfGrammar {
 
  private:
   const utils::Interner* names_;
-  std::vector<std::optional<Entry>> entries_;
+  std::vector<Entry> entries_;  // by Sym; a null expression for none
   std::vector<char> expand_;
   Arena arena_;
 };

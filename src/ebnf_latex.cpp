@@ -216,6 +216,8 @@ void DisplayTable::nonterminal_text(utils::Writer& out, Id id) const {
   }
 }
 
+DisplayTable::Id DisplayTable::find_id(std::string_view name) const { return names_.find(name); }
+
 const DisplayTable::Forms* DisplayTable::find(std::string_view name) const {
   Id id = names_.find(name);
   return id == utils::Interner::none() ? nullptr : &forms_[id];
@@ -249,10 +251,17 @@ class LatexWriter {
   LatexWriter(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d)
       : out_(out), g_(g), d_(d), right_(g.names().size()) {}
 
-  // The display entry of a symbol, found on its first use.
+  static constexpr DisplayTable::Id unknown = utils::Interner::none() - 1;
+
+  // The display entry of a symbol, found on its first use; none() when the
+  // symbol has none. Such a symbol is shown as a non-terminal of its own
+  // name: what the display table would register for it, so nothing is
+  // registered (registrations all precede the writing, and only this writer
+  // asks for these symbols afterwards).
   DisplayTable::Id id(Sym s) {
-    if (right_[s].id == utils::Interner::none()) right_[s].id = d_.id(g_.name(s));
-    return right_[s].id;
+    Right& r = right_[s];
+    if (r.id == unknown) r.id = d_.find_id(g_.name(s));
+    return r.id;
   }
   // Right-hand forms are written often: each symbol's form is kept whole,
   // made on first use and again when its display entry changes.
@@ -263,13 +272,11 @@ class LatexWriter {
   }
   void make_right(Sym s) {
     DisplayTable::Id i = id(s);
-    const DisplayTable::Forms& f = d_.forms(i);
     std::string text;
-    if (f.right_terminal) {
-      text = "\\bnftoken{" + std::string(f.terminal_text) + "}";
+    if (i == utils::Interner::none()) {
+      text = "\\bnfrightident{" + texify(g_.name(s)) + "}";
     } else {
-      text = "\\bnfrightident{" +
-             (f.own_name ? texify(d_.name(i)) : std::string(f.nonterminal_text)) + "}";
+      text = d_.right_form(i);
     }
     std::string_view kept = texts_.keep(text);
     right_[s].text = kept.data();
@@ -277,12 +284,16 @@ class LatexWriter {
   }
   void left_form(Sym s) {
     DisplayTable::Id i = id(s);
-    if (!d_.forms(i).has_left) {
-      d_.need_left(i);
-      right_[s].text = nullptr;  // its right-hand form changes with it
-    }
     out_ << "\\bnfleftident{";
-    d_.nonterminal_text(out_, i);
+    if (i == utils::Interner::none()) {
+      texify_to(out_, g_.name(s));
+    } else {
+      if (!d_.forms(i).has_left) {
+        d_.need_left(i);
+        right_[s].text = nullptr;  // its right-hand form changes with it
+      }
+      d_.nonterminal_text(out_, i);
+    }
     out_ << '}';
   }
 
@@ -344,7 +355,7 @@ class LatexWriter {
   struct Right {
     const char* text = nullptr;  // the whole right-hand form, once made
     std::uint32_t size = 0;
-    DisplayTable::Id id = utils::Interner::none();
+    DisplayTable::Id id = unknown;
   };
   std::vector<Right> right_;  // by Sym
   utils::TextArena texts_;    // keeps the forms' texts

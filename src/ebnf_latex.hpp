@@ -44,6 +44,8 @@ class DisplayTable {
   // Makes sure the entry has a left form (registering its own name).
   void need_left(Id id);
   const Forms* find(std::string_view name) const;
+  // The entry of a name, or none() when it has none.
+  Id find_id(std::string_view name) const;
 
   std::string right_form(Id id) const;
   std::string left_form(Id id) const;

@@ -48,31 +48,36 @@ const std::string* PragmaLog::get(Key k, std::size_t v) const {
 }
 
 void PragmaTable::set(PragmaLog::Key k, std::string value) {
-  for (auto& [key, val] : local_) {
+  if (!local_) local_ = std::make_unique<Local>();
+  for (auto& [key, val] : *local_) {
     if (key == k) {
       val = std::move(value);
       return;
     }
   }
-  local_.emplace_back(k, std::move(value));
+  local_->emplace_back(k, std::move(value));
 }
 
 const std::string* PragmaTable::get(PragmaLog::Key k) const {
-  for (const auto& [key, val] : local_) {
-    if (key == k) return &val;
+  if (local_) {
+    for (const auto& [key, val] : *local_) {
+      if (key == k) return &val;
+    }
   }
   return log_->get(k, version_);
 }
 
 std::vector<PragmaTriple> PragmaTable::entries() const {
+  static const Local none;
+  const Local& local = local_ ? *local_ : none;
   std::vector<PragmaTriple> out;
-  std::vector<bool> placed(local_.size(), false);
+  std::vector<bool> placed(local.size(), false);
   for (const auto& [first, k] : log_->order()) {
     if (first >= version_) break;
     const std::string* value = nullptr;
-    for (std::size_t i = 0; i < local_.size(); ++i) {
-      if (local_[i].first == k) {
-        value = &local_[i].second;
+    for (std::size_t i = 0; i < local.size(); ++i) {
+      if (local[i].first == k) {
+        value = &local[i].second;
         placed[i] = true;
       }
     }
@@ -80,10 +85,10 @@ std::vector<PragmaTriple> PragmaTable::entries() const {
     const auto& [ns, name] = log_->key_text(k);
     out.push_back(PragmaTriple{ns, name, *value});
   }
-  for (std::size_t i = 0; i < local_.size(); ++i) {
+  for (std::size_t i = 0; i < local.size(); ++i) {
     if (placed[i]) continue;
-    const auto& [ns, name] = log_->key_text(local_[i].first);
-    out.push_back(PragmaTriple{ns, name, local_[i].second});
+    const auto& [ns, name] = log_->key_text(local[i].first);
+    out.push_back(PragmaTriple{ns, name, local[i].second});
   }
   return out;
 }

@@ -109,9 +109,10 @@ class PragmaTable {
   std::vector<PragmaTriple> entries() const;
 
  private:
+  using Local = std::vector<std::pair<PragmaLog::Key, std::string>>;
   const PragmaLog* log_;
   std::size_t version_;
-  std::vector<std::pair<PragmaLog::Key, std::string>> local_;
+  std::unique_ptr<Local> local_;  // most definitions set none of their own
 };
 
 struct Definition {

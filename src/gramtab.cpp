@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <unordered_map>
 
 #include "ebnf_latex.hpp"
@@ -525,6 +526,9 @@ int run(const std::vector<std::string>& args, Io& io) {
   } catch (const utils::Exit& e) {
     status = e.status;
     io.err.put(e.message);
+  } catch (const std::bad_alloc&) {
+    status = 2;
+    io.err.put("gramtab: out of memory\n");
   }
   try {
     io.out.flush();

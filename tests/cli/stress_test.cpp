@@ -1,7 +1,13 @@
 // Large and hostile inputs through the built tool: each must end with its
 // status and no crash. These check outcomes only; speed is measured by the
 // benchmark, never here.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 #include <filesystem>
 #include <fstream>
@@ -115,6 +121,34 @@ TEST_F(Stress, BinaryBytes) {
       EXPECT_FALSE(r.err.empty());
     }
   }
+}
+
+// Address space too small for the grammar: a message and status 2, not a
+// crash. (Sanitizer builds reserve more address space than any limit here.)
+TEST_F(Stress, OutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "address sanitizer";
+#else
+  std::string g = "%%\n";
+  for (int i = 0; i < 300000; ++i) g += "s" + std::to_string(i) + " : a" + std::to_string(i) + " b ;\n";
+  write("g.y", g);
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(120);
+    rlimit lim{40 << 20, 40 << 20};
+    setrlimit(RLIMIT_AS, &lim);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(GRAMTAB_BINARY, "gramtab", "g.y", static_cast<char*>(nullptr));
+    _exit(122);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_FALSE(fs::exists(dir / "g.tex"));
+#endif
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ namespace {
 class LatexWriter {
  public:
   LatexWriter(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d)
-      : out_(out), g_(g), d_(d), right_(g.names().size()) {}
+      : out_(out), g_(g), d_(d), ids_(g.names().size(), unknown) {}
 
   static constexpr DisplayTable::Id unknown = utils::Interner::none() - 1;
 
@@ -259,28 +259,22 @@ class LatexWriter {
   // registered (registrations all precede the writing, and only this writer
   // asks for these symbols afterwards).
   DisplayTable::Id id(Sym s) {
-    Right& r = right_[s];
-    if (r.id == unknown) r.id = d_.find_id(g_.name(s));
-    return r.id;
+    if (ids_[s] == unknown) ids_[s] = d_.find_id(g_.name(s));
+    return ids_[s];
   }
-  // Right-hand forms are written often: each symbol's form is kept whole,
-  // made on first use and again when its display entry changes.
   void right_form(Sym s) {
-    Right& r = right_[s];
-    if (r.text == nullptr) make_right(s);
-    out_.put(std::string_view(r.text, r.size));
-  }
-  void make_right(Sym s) {
     DisplayTable::Id i = id(s);
-    std::string text;
     if (i == utils::Interner::none()) {
-      text = "\\bnfrightident{" + texify(g_.name(s)) + "}";
-    } else {
-      text = d_.right_form(i);
+      out_ << "\\bnfrightident{";
+      texify_to(out_, g_.name(s));
+      out_ << '}';
+      return;
     }
-    std::string_view kept = texts_.keep(text);
-    right_[s].text = kept.data();
-    right_[s].size = static_cast<std::uint32_t>(kept.size());
+    // Registered symbols (literals and tokens) are few and used often: their
+    // forms are kept whole, and made again when the entry changes.
+    if (i >= forms_.size()) forms_.resize(static_cast<std::size_t>(i) + 1);
+    if (forms_[i].empty()) forms_[i] = d_.right_form(i);
+    out_.put(forms_[i]);
   }
   void left_form(Sym s) {
     DisplayTable::Id i = id(s);
@@ -290,7 +284,7 @@ class LatexWriter {
     } else {
       if (!d_.forms(i).has_left) {
         d_.need_left(i);
-        right_[s].text = nullptr;  // its right-hand form changes with it
+        if (i < forms_.size()) forms_[i].clear();  // its right-hand form changes with it
       }
       d_.nonterminal_text(out_, i);
     }
@@ -352,13 +346,8 @@ class LatexWriter {
   utils::Writer& out_;
   const EbnfGrammar& g_;
   DisplayTable& d_;
-  struct Right {
-    const char* text = nullptr;  // the whole right-hand form, once made
-    std::uint32_t size = 0;
-    DisplayTable::Id id = unknown;
-  };
-  std::vector<Right> right_;  // by Sym
-  utils::TextArena texts_;    // keeps the forms' texts
+  std::vector<DisplayTable::Id> ids_;  // by Sym
+  std::vector<std::string> forms_;     // by display entry: its right-hand form
   Renderer renderer_;
 };
 

@@ -123,11 +123,12 @@ constexpr std::uint64_t slot_of(std::uint32_t tag, std::uint32_t id) {
 void Interner::grow() {
   std::vector<std::uint64_t> slots(slots_.size() * 2, none());
   std::size_t mask = slots.size() - 1;
-  for (Id id = 0; id < names_.size(); ++id) {
-    // The low bits of the position come from the tag's low bits, as below.
-    std::size_t i = hashes_[id] & mask;
+  for (std::uint64_t slot : slots_) {
+    if (slot == none()) continue;
+    // A slot's position comes from the low bits of its tag, as in intern.
+    std::size_t i = (slot >> 32) & mask;
     while (slots[i] != none()) i = (i + 1) & mask;
-    slots[i] = slot_of(hashes_[id], id);
+    slots[i] = slot;
   }
   slots_.swap(slots);
 }
@@ -151,7 +152,6 @@ Interner::Id Interner::intern(std::string_view name) {
   if (!name.empty()) std::memcpy(free_, name.data(), name.size());
   Id id = static_cast<Id>(names_.size());
   names_.emplace_back(free_, name.size());
-  hashes_.push_back(tag);
   free_ += name.size();
   left_ -= name.size();
   slots_[i] = slot_of(tag, id);

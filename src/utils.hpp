@@ -113,8 +113,8 @@ class Interner {
   static std::uint64_t hash(std::string_view s);
   void grow();
   std::vector<std::string_view> names_;
-  std::vector<std::uint32_t> hashes_;  // 32 bits of each name's hash
-  // Each slot holds those 32 bits and an id; free slots hold none().
+  // Each slot holds 32 bits of a name's hash and its id; free slots hold
+  // none().
   std::vector<std::uint64_t> slots_;
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* free_ = nullptr;

@@ -97,7 +97,7 @@ TEST_F(Exprs, ExpandCycleEndsAtTheRepeatedSymbol) {
 TEST(ExprsDeep, LongExpandChain) {
   utils::Interner names;
   const int n = 100000;
-  for (int i = 0; i <= n; ++i) names.intern("s" + std::to_string(i));
+  for (int i = 0; i <= n; ++i) names.intern(std::string("s").append(std::to_string(i)));
   ebnf::EbnfGrammar g(names);
   for (int i = 0; i < n; ++i) {
     g.add(i, {g.arena().make_seq({g.arena().symbol(i + 1), g.arena().symbol(0)}),

@@ -17,12 +17,13 @@ TEST(Utils, StringSetOrdersBytesUnsigned) {
 }
 
 TEST(Utils, InternerNumbersNamesOnce) {
+  auto name = [](int i) { return std::string("n").append(std::to_string(i)); };
   utils::Interner in;
   std::vector<utils::Interner::Id> ids;
-  for (int i = 0; i < 5000; ++i) ids.push_back(in.intern("n" + std::to_string(i)));
+  for (int i = 0; i < 5000; ++i) ids.push_back(in.intern(name(i)));
   for (int i = 0; i < 5000; ++i) {
-    EXPECT_EQ(in.intern("n" + std::to_string(i)), ids[i]);
-    EXPECT_EQ(in.name(ids[i]), "n" + std::to_string(i));
+    EXPECT_EQ(in.intern(name(i)), ids[i]);
+    EXPECT_EQ(in.name(ids[i]), name(i));
   }
   EXPECT_EQ(in.find("nope"), utils::Interner::none());
   EXPECT_EQ(in.intern(""), 5000u);

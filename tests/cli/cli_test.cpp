@@ -190,7 +190,9 @@ TEST_P(CliCase, Matches) {
   for (const auto& [name, content] : c.files) write_file(dir / name, content);
   Result r = run_tool(dir, c.args, c.stdin_text, c.stdout_to, c.close_stdout);
   EXPECT_EQ(r.status, c.status) << "stderr was:\n" << r.err;
-  if (c.stdout_to.empty()) EXPECT_TRUE(r.out == c.stdout_text) << "stdout:\n" << diff(c.stdout_text, r.out);
+  if (c.stdout_to.empty()) {
+    EXPECT_TRUE(r.out == c.stdout_text) << "stdout:\n" << diff(c.stdout_text, r.out);
+  }
   EXPECT_TRUE(r.err == c.stderr_text) << "stderr:\n" << diff(c.stderr_text, r.err);
   for (const auto& [name, content] : c.outs) {
     ASSERT_TRUE(fs::exists(dir / name)) << name << " was not written";

@@ -73,7 +73,9 @@ TEST(Corpus, EveryFile) {
         EXPECT_EQ(r.out, "") << f.name;
       }
       fs::path expected = fs::path(EXPECTED_DIR) / (std::string(f.name) + "." + (mode + 1));
-      if (fs::exists(expected)) EXPECT_EQ(r.out, slurp(expected)) << expected;
+      if (fs::exists(expected)) {
+        EXPECT_EQ(r.out, slurp(expected)) << expected;
+      }
     }
   }
   fs::remove_all(tmp);

@@ -46,7 +46,8 @@ TEST_F(Stress, ExpandChainOfAMillion) {
   const int n = 1000000;
   std::string g = "%%\ntop : s0 x ;\n";
   for (int i = 0; i < n; ++i) {
-    g += "s" + std::to_string(i) + " : /* ebnf:print=expand */ s" + std::to_string(i + 1) + " ;\n";
+    g.append("s").append(std::to_string(i)).append(" : /* ebnf:print=expand */ s");
+    g.append(std::to_string(i + 1)).append(" ;\n");
   }
   write("g.y", g);
   Result r = run_tool(dir, {"-testg", "g.y"}, std::nullopt, "", false);
@@ -59,9 +60,9 @@ TEST_F(Stress, ExpandChainOfAMillion) {
 
 TEST_F(Stress, RuleOfAMillionSymbolsAndAMillionAlternatives) {
   std::string g = "%%\nlong : ";
-  for (int i = 0; i < 1000000; ++i) g += "x" + std::to_string(i % 977) + " ";
+  for (int i = 0; i < 1000000; ++i) g.append("x").append(std::to_string(i % 977)).append(" ");
   g += ";\nwide : a0 y";
-  for (int i = 1; i < 1000000; ++i) g += " | a" + std::to_string(i) + " y";
+  for (int i = 1; i < 1000000; ++i) g.append(" | a").append(std::to_string(i)).append(" y");
   g += " ;\n";
   write("g.y", g);
   Result r = run_tool(dir, {"-testg", "g.y"}, std::nullopt, "", false);
@@ -130,7 +131,9 @@ TEST_F(Stress, OutOfMemory) {
   GTEST_SKIP() << "address sanitizer";
 #else
   std::string g = "%%\n";
-  for (int i = 0; i < 300000; ++i) g += "s" + std::to_string(i) + " : a" + std::to_string(i) + " b ;\n";
+  for (int i = 0; i < 300000; ++i) {
+    g.append("s").append(std::to_string(i)).append(" : a").append(std::to_string(i)).append(" b ;\n");
+  }
   write("g.y", g);
   pid_t pid = fork();
   if (pid == 0) {

@@ -31,7 +31,7 @@ compile() {
 }
 compile single "$fixtures/single.y" -t "$fixtures/tokens"
 compile groups "$fixtures/groups.y" -t "$fixtures/tokens"
-compile special_characters "$fixtures/special_characters.y" -t "$fixtures/tokens"
+compile escapes "$fixtures/escapes.y" -t "$fixtures/tokens"
 accepted="bash-parse byacc-grammar byacc-quote_calc2 flex-parse hugs-parser li-read
   onetrueawk-awkgram opensmtpd-parse postgresql-gram"
 if [ -d "$corpus" ]; then

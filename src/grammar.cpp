@@ -156,11 +156,7 @@ std::optional<std::vector<PragmaTriple>> Grammar::symbol_pragmas(Sym s) const {
 
 const std::string* Grammar::get_symbol_pragma(Sym s, std::string_view ns,
                                               std::string_view name) const {
-  const Definition* d = find_definition(s);
-  if (d == nullptr) return nullptr;
-  auto k = log_->find_key(ns, name);
-  if (!k) return nullptr;
-  return d->pragmas.get(*k);
+  return get_symbol_pragma(s, pragma_key(ns, name));
 }
 
 const std::string* Grammar::get_symbol_pragma(Sym s, std::optional<PragmaLog::Key> key) const {

@@ -45,7 +45,7 @@ for shape in $shapes; do
     inputs+=("$f")
   done
 done
-for f in "$root"/../shared/corpus/postgresql-gram.y "$root"/../shared/corpus/bash-parse.y; do
+for f in "$root"/tests/corpus/grammars/postgresql-gram.y "$root"/tests/corpus/grammars/bash-parse.y; do
   [ -f "$f" ] && inputs+=("$f")
 done
 for f in "${inputs[@]}"; do
@@ -62,7 +62,7 @@ done
 if command -v bison >/dev/null; then
   echo
   printf '%-30s %8s | %10s %10s %8s\n' input KB gramtab_s bison_s ratio
-  for f in "$root"/../shared/corpus/*.y; do
+  for f in "$root"/tests/corpus/grammars/*.y; do
     [ "$(stat -c %s "$f")" -gt 102400 ] || continue
     "$gramtab" -testy "$f" >/dev/null 2>&1 || continue  # only grammars gramtab accepts
     read -r gt _ < <(measure "$gramtab" "$f" -o "$work/out.tex")

@@ -17,10 +17,17 @@ constexpr std::size_t comment_keep = 512;
 
 struct Classes {
   bool xalnum[257] = {};
+  // Bytes that may follow the first byte of a name: xalnum and '-'.
+  bool word[257] = {};
+  // Bytes that the code scanner must look at: braces, quotes, '/' (which may
+  // open a comment) and NUL.
+  bool code_special[257] = {};
   Classes() {
     for (int c = 0; c < 256; ++c) {
       xalnum[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                   c == '_' || c == '.';
+      word[c] = xalnum[c] || c == '-';
+      code_special[c] = c == '{' || c == '}' || c == '"' || c == '\'' || c == '/' || c == 0;
     }
   }
 };
@@ -29,6 +36,13 @@ const Classes classes;
 bool isxalnum(int c) { return classes.xalnum[c]; }
 bool isspace(int c) { return (c >= 9 && c <= 13) || c == 32; }
 bool isprint(int c) { return c >= 32 && c <= 126; }
+
+bool all_blank(std::string_view s) {
+  for (unsigned char c : s) {
+    if (!isspace(c)) return false;
+  }
+  return true;
+}
 
 Token simple(Kind k) { return Token{k, {}, {}, {}}; }
 
@@ -100,7 +114,59 @@ Lexer::Lexer(std::string_view data) : eof_(true) {
   goto_grammar();
 }
 
+void Lexer::goto_grammar() {
+  for (;;) {
+    int c = raw();
+    if (c < 0) {
+      throw utils::Exit{1, "Unexpected end of file nead line " + std::to_string(line_) + "\n"};
+    }
+    ++line_;
+    long long col = 1;
+    while (c == ' ' || c == '\t') {
+      c = raw();
+      ++col;
+    }
+    bool separator = false;
+    if (c == '%') {
+      c = raw();
+      separator = c == '%';
+    }
+    if (!separator) {
+      while (c != '\n' && c >= 0) c = raw();
+      continue;
+    }
+    // The rest of the separator line is the start of the rules section.
+    for (c = raw(); c >= 0; c = raw()) {
+      sep_rest_.push_back(static_cast<char>(c));
+      if (c == '\n') break;
+    }
+    if (all_blank(sep_rest_)) {
+      sep_rest_.clear();
+      return;
+    }
+    // Its bytes keep their columns on the separator line (col is the second
+    // '%'); the newline that ends it leaves the next line to start at
+    // column 1, as it does after a bare separator.
+    --line_;
+    col_ = col + 1;
+    sep_rest_has_newline_ = sep_rest_.back() == '\n';
+    after_sep_p_ = p_;
+    after_sep_end_ = end_;
+    p_ = reinterpret_cast<const unsigned char*>(sep_rest_.data());
+    end_ = p_ + sep_rest_.size();
+    in_sep_rest_ = true;
+    return;
+  }
+}
+
 bool Lexer::refill() {
+  if (in_sep_rest_) {
+    in_sep_rest_ = false;
+    p_ = after_sep_p_;
+    end_ = after_sep_end_;
+    if (sep_rest_has_newline_) col_ = 0;
+    if (p_ != end_) return true;
+  }
   if (eof_) return false;
   for (;;) {
     ssize_t n = ::read(fd_, block_.data(), block_.size());
@@ -115,24 +181,6 @@ bool Lexer::refill() {
     }
     if (errno == EINTR) continue;
     throw utils::Exit{2, "gramtab: cannot open " + name_ + ": " + utils::error_text(errno) + "\n"};
-  }
-}
-
-void Lexer::goto_grammar() {
-  for (;;) {
-    int c = raw();
-    if (c < 0) {
-      throw utils::Exit{1, "Unexpected end of file nead line " + std::to_string(line_) + "\n"};
-    }
-    ++line_;
-    while (c == ' ' || c == '\t') c = raw();
-    bool separator = false;
-    if (c == '%') {
-      c = raw();
-      separator = c == '%';
-    }
-    while (c != '\n' && c >= 0) c = raw();
-    if (separator) return;
   }
 }
 
@@ -156,21 +204,20 @@ int Lexer::skip_spaces() {
   for (;;) {
     while (p_ != end_) {
       unsigned char c = *p_++;
-      if (c == '\n') {
-        ++line_;
-        col_ = 0;
-      }
-      ++col_;
+      advance(c);
       if (!isspace(c)) return c;
     }
     if (!refill()) return 0;
   }
 }
 
-void Lexer::unexpected(const char* activity, int c) const {
+void Lexer::unexpected(const char* activity, int c) const { unexpected_at(activity, c, curpos()); }
+
+void Lexer::unexpected_at(const char* activity, int c,
+                          std::pair<long long, long long> at) const {
   throw utils::Exit{1, std::string("Error: while ") + activity + ", unexpected char " +
-                           lit_of_char(c) + " (at " + std::to_string(line_) + ":" +
-                           std::to_string(col_) + ")\n"};
+                           lit_of_char(c) + " (at " + std::to_string(at.first) + ":" +
+                           std::to_string(at.second) + ")\n"};
 }
 
 std::optional<Token> Lexer::get_token() {
@@ -191,19 +238,37 @@ std::optional<Token> Lexer::get_token() {
         return get_literal_string();
       case '\'':
         return get_literal_char();
+      case '[':
+        treat_named_ref();
+        continue;
+      case '<':
+        treat_tag();
+        continue;
       case '%':
-        if (seekc() == '%') {
-          ended_ = true;
-          return rules_end();
+        switch (seekc()) {
+          case '%':
+            ended_ = true;
+            return rules_end();
+          case '?':
+            skipc();
+            treat_predicate();
+            continue;
+          default:
+            return get_directive();
         }
-        return get_directive();
       case '/':
-        if (seekc() == '*') {
-          skipc();
-          if (auto t = treat_comment()) return t;
-          continue;
+        switch (seekc()) {
+          case '*':
+            skipc();
+            if (auto t = treat_comment()) return t;
+            continue;
+          case '/':
+            skipc();
+            if (auto t = treat_line_comment()) return t;
+            continue;
+          default:
+            unexpected("searching token", c);
         }
-        unexpected("searching token", c);
       case 0:
         ended_ = true;
         return rules_end();
@@ -230,38 +295,148 @@ std::optional<Token> Lexer::treat_comment() {
   return match_pragma(buf_);
 }
 
-void Lexer::treat_code() {
-  long long depth = 1;
-  if (slot_ >= 0) {
+// A "//" comment runs to the end of its line or of the input; its text is
+// matched like the first line of a block comment.
+std::optional<Token> Lexer::treat_line_comment() {
+  buf_.clear();
+  for (;;) {
     int c = getc();
-    if (c == '{') ++depth;
-    if (c == '}') --depth;
-    if (c == 0) unexpected("ignoring code", c);
+    if (c == '\n' || c == 0) break;
+    if (buf_.size() < comment_keep) buf_.push_back(static_cast<char>(c));
   }
-  while (depth > 0) {
-    if (p_ == end_ && !refill()) unexpected("ignoring code", 0);
-    unsigned char c = *p_++;
-    if (c == '\n') {
-      ++line_;
-      col_ = 0;
-    }
-    ++col_;
-    if (c == '{') {
-      ++depth;
-    } else if (c == '}') {
-      --depth;
-    } else if (c == 0) {
-      unexpected("ignoring code", c);
+  return match_pragma(buf_);
+}
+
+// "[name]" after a symbol, an action or a left-hand side names a value for
+// the actions; it means nothing here. Blanks may stand around the name.
+void Lexer::treat_named_ref() {
+  const auto at = curpos();
+  int c = skip_spaces();
+  bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.';
+  if (ok) {
+    do {
+      c = getc();
+    } while (classes.word[c]);
+    if (isspace(c)) c = skip_spaces();
+    ok = c == ']';
+  }
+  if (!ok) unexpected_at("searching token", '[', at);
+}
+
+// "<tag>", a value type. Tags may nest ("<std::vector<int>>"), and the '>'
+// of "->" closes nothing.
+void Lexer::treat_tag() {
+  long long depth = 1;
+  for (;;) {
+    int c = getc();
+    switch (c) {
+      case '<':
+        ++depth;
+        break;
+      case '>':
+        if (--depth == 0) return;
+        break;
+      case '-':
+        if (seekc() == '>') skipc();
+        break;
+      case 0:
+        unexpected("parsing tag", c);
+      default:
+        break;
     }
   }
 }
 
-void Lexer::fill_word() {
-  // Identifier bytes hold no newline, so the run is counted in one step. A
-  // byte waiting in the slot comes first.
+// "%?{ ... }", a predicate of a GLR parser: code, like an action. Entered
+// after the '?'.
+void Lexer::treat_predicate() {
+  const auto at = curpos();
+  if (skip_spaces() != '{') unexpected_at("searching token", '?', at);
+  treat_code();
+}
+
+// Code in braces is C or C++: braces count only outside its string and
+// character literals and its comments. Entered after the '{'.
+void Lexer::treat_code() {
+  long long depth = 1;
+  for (;;) {
+    int c;
+    if (slot_ >= 0) {
+      c = getc();
+    } else {
+      // Plain bytes are passed over in one sweep, most of an action's text.
+      for (;;) {
+        while (p_ != end_ && !classes.code_special[*p_]) advance(*p_++);
+        if (p_ != end_ || !refill()) break;
+      }
+      c = getc();
+    }
+    switch (c) {
+      case '{':
+        ++depth;
+        break;
+      case '}':
+        if (--depth == 0) return;
+        break;
+      case '"':
+      case '\'':
+        skip_code_literal(c);
+        break;
+      case '/': {
+        int n = seekc();
+        if (n == '*') {
+          skipc();
+          skip_code_comment();
+        } else if (n == '/') {
+          skipc();
+          skip_code_line_comment();
+        }
+        break;
+      }
+      case 0:
+        unexpected("ignoring code", c);
+      default:
+        break;
+    }
+  }
+}
+
+// A literal in code ends at its closing quote or, left open, at the end of
+// its line, so that a stray apostrophe cannot swallow the rest of the file.
+void Lexer::skip_code_literal(int quote) {
+  for (;;) {
+    int c = getc();
+    if (c == quote || c == '\n') return;
+    if (c == '\\') c = getc();
+    if (c == 0) unexpected("ignoring code", c);
+  }
+}
+
+void Lexer::skip_code_comment() {
+  for (;;) {
+    int c = getc();
+    if (c == '*' && seekc() == '/') {
+      skipc();
+      return;
+    }
+    if (c == 0) unexpected("ignoring code", c);
+  }
+}
+
+void Lexer::skip_code_line_comment() {
+  for (;;) {
+    int c = getc();
+    if (c == '\n') return;
+    if (c == 0) unexpected("ignoring code", c);
+  }
+}
+
+void Lexer::fill_word(bool dash_first) {
+  // Name bytes hold no newline, so the run is counted in one step. A byte
+  // waiting in the slot comes first.
   if (slot_ >= 0) {
     int b = getc();
-    if (!isxalnum(b)) {
+    if (!(dash_first ? classes.word[b] : classes.xalnum[b])) {
       ungetc(b);
       return;
     }
@@ -269,7 +444,7 @@ void Lexer::fill_word() {
   }
   for (;;) {
     const unsigned char* q = p_;
-    while (q != end_ && classes.xalnum[*q]) ++q;
+    while (q != end_ && classes.word[*q]) ++q;
     buf_.append(reinterpret_cast<const char*>(p_), static_cast<std::size_t>(q - p_));
     col_ += q - p_;
     p_ = q;
@@ -282,13 +457,15 @@ void Lexer::fill_word() {
 
 Token Lexer::get_identifier(int c) {
   buf_.assign(1, static_cast<char>(c));
-  fill_word();
+  fill_word(true);
   return Token{Kind::Ident, buf_, {}, {}};
 }
 
+// The byte after the '%' waits in the slot: the word begins there and may
+// not begin with a dash.
 Token Lexer::get_directive() {
   buf_.assign(1, '%');
-  fill_word();
+  fill_word(false);
   return Token{Kind::Directive, buf_, {}, {}};
 }
 

@@ -1,5 +1,8 @@
-// Lexer of yacc grammar files: skips the declarations section, then hands
-// out the tokens of the rules section one at a time.
+// Lexer of yacc and bison grammar files: skips the declarations section,
+// then hands out the tokens of the rules section one at a time. Comments
+// (both forms), named references ("[name]"), type tags ("<tag>"), actions
+// and predicates in braces produce no token; a comment that carries
+// "ebnf:NAME=VALUE" on its first line is a Pragma.
 #pragma once
 
 #include <optional>
@@ -57,6 +60,15 @@ class Lexer {
     if (p_ == end_ && !refill()) return -1;
     return *p_++;
   }
+  // The position step for one byte taken from the input; every path that
+  // takes bytes goes through it.
+  void advance(unsigned char c) {
+    if (c == '\n') {
+      ++line_;
+      col_ = 0;
+    }
+    ++col_;
+  }
   int getc() {
     if (slot_ >= 0) {
       int c = slot_;
@@ -65,11 +77,7 @@ class Lexer {
     }
     if (p_ == end_ && !refill()) return 0;
     unsigned char c = *p_++;
-    if (c == '\n') {
-      ++line_;
-      col_ = 0;
-    }
-    ++col_;
+    advance(c);
     return c;
   }
   void ungetc(int c);
@@ -77,11 +85,22 @@ class Lexer {
   void skipc() { getc(); }
   int skip_spaces();
   [[noreturn]] void unexpected(const char* activity, int c) const;
+  [[noreturn]] void unexpected_at(const char* activity, int c, std::pair<long long, long long> at) const;
 
   std::optional<Token> treat_comment();
+  std::optional<Token> treat_line_comment();
   void treat_code();
-  // Appends the identifier bytes that follow to the buffer.
-  void fill_word();
+  // Inside code: a string or character literal after its opening quote, a
+  // comment after its "/*" or "//".
+  void skip_code_literal(int quote);
+  void skip_code_comment();
+  void skip_code_line_comment();
+  void treat_named_ref();
+  void treat_tag();
+  void treat_predicate();
+  // Appends the name bytes that follow to the buffer: identifier bytes and,
+  // after the first byte of the name, dashes.
+  void fill_word(bool dash_first);
   Token get_identifier(int c);
   Token get_directive();
   Token get_literal_char();
@@ -93,6 +112,13 @@ class Lexer {
   const unsigned char* p_ = nullptr;
   const unsigned char* end_ = nullptr;
   bool eof_ = false;
+  // Rules written on the separator line itself are read from a copy of the
+  // rest of that line before the input goes on after it.
+  std::string sep_rest_;
+  bool in_sep_rest_ = false;
+  bool sep_rest_has_newline_ = false;
+  const unsigned char* after_sep_p_ = nullptr;
+  const unsigned char* after_sep_end_ = nullptr;
 
   int slot_ = -1;
   std::string buf_;

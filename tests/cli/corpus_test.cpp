@@ -1,6 +1,7 @@
-// Runs -testy and -testg over the corpus of real grammars: accepted files
-// dump without error, rejected ones stop with their message, and a few dumps
-// are compared with files checked by hand.
+// Runs -testy and -testg over the corpus of real grammars: every file is
+// read with the left symbols and rules that bison finds in it, and a few
+// dumps are compared with files checked by hand (and, for bison's own
+// reading symbol by symbol, see bison_reading.py).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -31,54 +33,80 @@ std::string slurp(const fs::path& p) {
 
 struct CorpusFile {
   const char* name;
-  const char* error;  // first line of standard error, or null when accepted
+  int left_symbols;  // as bison reads the file
+  int rules;         // the same, mid-rule actions not counted
 };
 
 const CorpusFile corpus[] = {
-    {"bash-parse", nullptr},
-    {"bison-bistromathic-parse",
-     "Error while parsing yacc, near line 183, char 1: bar or semicolon expected, but get Y=%empty\n"},
-    {"byacc-grammar", nullptr},
-    {"byacc-quote_calc2", nullptr},
-    {"flex-parse", nullptr},
-    {"hugs-parser", nullptr},
-    {"iverilog-parse", "Error: while searching token, unexpected char '/' (at 1274:5)\n"},
-    {"jq-parser",
-     "Error while parsing yacc, near line 289, char 8: bar or semicolon expected, but get :\n"},
-    {"li-read", nullptr},
-    {"mysql-sql_yacc",
-     "Error while parsing yacc, near line 1997, char 17: bar or semicolon expected, but get :\n"},
-    {"onetrueawk-awkgram", nullptr},
-    {"opensmtpd-parse", nullptr},
-    {"postgresql-gram", nullptr},
+    {"bash-parse", 39, 179},
+    {"bison-bistromathic-parse", 2, 15},
+    {"byacc-grammar", 37, 109},
+    {"byacc-quote_calc2", 4, 18},
+    {"flex-parse", 26, 104},
+    {"hugs-parser", 164, 500},
+    {"iverilog-parse", 349, 1227},
+    {"jq-parser", 29, 167},
+    {"li-read", 3, 17},
+    {"mysql-sql_yacc", 697, 2305},
+    {"onetrueawk-awkgram", 41, 178},
+    {"opensmtpd-parse", 105, 321},
+    {"postgresql-gram", 733, 3434},
 };
 
-TEST(Corpus, EveryFile) {
-  fs::path dir(CORPUS_DIR);
-  if (!fs::exists(dir)) GTEST_SKIP() << "no corpus at " << dir;
-  fs::path tmp = fs::temp_directory_path() / "gramtab-corpus";
+// Left symbols and rules in a -testy dump: a first rule reads "S ::= ...",
+// a further one starts with blanks; pragma lines start with the symbol.
+std::pair<int, int> count_dump(const std::string& dump) {
+  int left = 0, rules = 0;
+  std::istringstream in(dump);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(" ::= ") != std::string::npos && line[0] != ' ') {
+      ++left;
+      ++rules;
+    } else if (!line.empty() && line[0] == ' ') {
+      ++rules;
+    }
+  }
+  return {left, rules};
+}
+
+class Corpus : public testing::TestWithParam<CorpusFile> {};
+
+TEST_P(Corpus, ReadAsBisonDoes) {
+  const CorpusFile& f = GetParam();
+  fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
+  ASSERT_TRUE(fs::exists(y)) << y;
+  fs::path tmp = fs::temp_directory_path() / ("gramtab-corpus-" + std::string(f.name));
   fs::create_directories(tmp);
-  for (const auto& f : corpus) {
-    fs::path y = dir / (std::string(f.name) + ".y");
-    ASSERT_TRUE(fs::exists(y)) << y;
-    for (const char* mode : {"-testy", "-testg"}) {
-      Result r = run_tool(tmp, {mode, y.string()}, std::nullopt, "", false);
-      if (f.error == nullptr) {
-        EXPECT_EQ(r.status, 0) << f.name << " " << mode << ": " << r.err;
-        EXPECT_EQ(r.err, "") << f.name;
-        EXPECT_FALSE(r.out.empty()) << f.name;
-      } else {
-        EXPECT_EQ(r.status, 1) << f.name << " " << mode;
-        EXPECT_EQ(r.err, f.error) << f.name << " " << mode;
-        EXPECT_EQ(r.out, "") << f.name;
-      }
-      fs::path expected = fs::path(EXPECTED_DIR) / (std::string(f.name) + "." + (mode + 1));
-      if (fs::exists(expected)) {
-        EXPECT_EQ(r.out, slurp(expected)) << expected;
-      }
+  for (const char* mode : {"-testy", "-testg"}) {
+    Result r = run_tool(tmp, {mode, y.string()}, std::nullopt, "", false);
+    EXPECT_EQ(r.status, 0) << mode << ": " << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_FALSE(r.out.empty());
+    if (std::string(mode) == "-testy") {
+      EXPECT_EQ(count_dump(r.out), std::make_pair(f.left_symbols, f.rules));
+    }
+    fs::path expected = fs::path(EXPECTED_DIR) / (std::string(f.name) + "." + (mode + 1));
+    if (fs::exists(expected)) {
+      EXPECT_EQ(r.out, slurp(expected)) << expected;
     }
   }
   fs::remove_all(tmp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grammars, Corpus, testing::ValuesIn(corpus),
+                         [](const testing::TestParamInfo<CorpusFile>& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n) {
+                             if (c == '-') c = '_';
+                           }
+                           return n;
+                         });
+
+// Every grammar of the corpus directory is in the table above.
+TEST(Corpus, TableListsEveryFile) {
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(CORPUS_DIR)) files += e.path().extension() == ".y";
+  EXPECT_EQ(files, static_cast<int>(std::size(corpus)));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Compiles, with pdflatex, the main documents gramtab writes for the fixtures
-# here and for every accepted grammar of the corpus. Any LaTeX error fails.
+# here and for every grammar of the corpus. Any LaTeX error, and a missing
+# corpus, fails.
 # usage: compile.sh GRAMTAB CORPUS_DIR FIXTURE_DIR
 set -u
-gramtab=$1 corpus=$2 fixtures=$(cd "$3" && pwd)
+gramtab=$1 corpus=$(cd "$2" 2>/dev/null && pwd) fixtures=$(cd "$3" && pwd)
 if ! command -v pdflatex >/dev/null; then
   if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then
     echo "pdflatex is required (GRAMTAB_REQUIRE_PDFLATEX=1) but missing"
@@ -32,12 +33,12 @@ compile() {
 compile single "$fixtures/single.y" -t "$fixtures/tokens"
 compile groups "$fixtures/groups.y" -t "$fixtures/tokens"
 compile escapes "$fixtures/escapes.y" -t "$fixtures/tokens"
-accepted="bash-parse byacc-grammar byacc-quote_calc2 flex-parse hugs-parser li-read
-  onetrueawk-awkgram opensmtpd-parse postgresql-gram"
-if [ -d "$corpus" ]; then
-  for g in $accepted; do compile "$g" "$corpus/$g.y"; done
-  compile li-read-tokens "$corpus/li-read.y" -t "$fixtures/li-read.tokens"
-else
-  echo "no corpus at $corpus"
-fi
+found=0
+for y in "$corpus"/*.y; do
+  [ -e "$y" ] || continue
+  found=1
+  compile "$(basename "$y" .y)" "$y"
+done
+if [ $found = 0 ]; then echo "FAIL: no grammars in $corpus"; failed=1; fi
+compile li-read-tokens "$corpus/li-read.y" -t "$fixtures/li-read.tokens"
 exit $failed

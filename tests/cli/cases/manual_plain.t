@@ -115,3 +115,16 @@ Pretty print pragmas
      line (default is one line per choice)
    - `expand` : the current left symbol definition will be inlined
    - `ignore` : the current left symbol definition will be ignored
+
+Input grammar
+
+   The rules section is read as bison reads it, old and new syntax alike:
+   `//` comments (they may carry pragmas too: `// ebnf:group=exprs`),
+   `%empty` alternatives, named references such as `exp[left]`, type tags
+   such as `<int>`, dashes in names (`if-stmt`), `%dprec`, `%merge`,
+   `%expect` and `%expect-rr` in alternatives, a `;` after a definition
+   that may be left out or repeated, grammar declarations (`%token`,
+   `%type`, `%left`, ...) between definitions, each ended by `;`, and rules
+   that begin on the line of the first `%%`. Actions and `%?{...}`
+   predicates are read as C or C++ code: a brace inside a string, a
+   character literal or a comment in them counts for nothing.

@@ -1,5 +1,6 @@
 #include "ebnf.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ebnf {
@@ -15,14 +16,18 @@ Expr Arena::eps() { return &eps_node; }
 Expr Arena::void_() { return &void_node; }
 
 void* Arena::allocate(std::size_t size) {
-  constexpr std::size_t block = 1 << 20;
+  // Blocks start at 4 KB and double up to 1 MB: a small grammar pays for
+  // little memory, a large one for few allocations.
+  constexpr std::size_t max_block = 1 << 20;
   size = (size + 7) & ~std::size_t{7};  // nodes and pointers need 8-byte alignment
   static_assert(alignof(Node) <= 8 && alignof(Expr) <= 8);
   if (size > left_) {
-    if (size > block / 4) {
+    if (size > max_block / 4) {
       blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
       return blocks_.back().get();
     }
+    std::size_t block = std::max(next_block_, size);
+    next_block_ = std::min(2 * next_block_, max_block);
     blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(block));
     free_ = blocks_.back().get();
     left_ = block;

@@ -87,6 +87,7 @@ class Arena {
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
   std::byte* free_ = nullptr;
   std::size_t left_ = 0;
+  std::size_t next_block_ = 4096;
   std::vector<Expr> symbols_;  // by Sym
 };
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,14 +28,19 @@ using Rule = std::span<const Sym>;
 
 // Items kept in blocks that never move, so that spans can point into them.
 // A run of items is built at the end of the current block; when the block is
-// full, the run so far moves to a new one.
+// full, the run so far moves to a new one. Blocks start small and double up
+// to 1 MB, so that a small grammar pays for little memory; they are raw
+// storage, written before they are read.
 template <class T>
 class BlockPool {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
  public:
   void start() { start_ = used_; }
   void push(const T& x) {
     if (used_ == cap_) grow();
-    cur_[used_++] = x;
+    std::construct_at(cur_ + used_, x);
+    ++used_;
   }
   std::span<const T> finish() {
     std::span<const T> run(cur_ + start_, used_ - start_);
@@ -43,18 +49,21 @@ class BlockPool {
   }
 
  private:
+  static constexpr std::size_t first_items = 4096 / sizeof(T);
+  static constexpr std::size_t max_items = (1 << 20) / sizeof(T);
   void grow() {
     std::size_t len = used_ - start_;
-    std::size_t cap = std::max<std::size_t>((1 << 20) / sizeof(T), 2 * len);
-    auto block = std::make_unique_for_overwrite<T[]>(cap);
-    std::copy(cur_ + start_, cur_ + used_, block.get());
+    std::size_t cap = std::max({first_items, std::min(2 * cap_, max_items), 2 * len});
+    auto block = std::make_unique_for_overwrite<std::byte[]>(cap * sizeof(T));
+    T* items = reinterpret_cast<T*>(block.get());
+    std::uninitialized_copy(cur_ + start_, cur_ + used_, items);
     blocks_.push_back(std::move(block));
-    cur_ = blocks_.back().get();
+    cur_ = items;
     cap_ = cap;
     used_ = len;
     start_ = 0;
   }
-  std::vector<std::unique_ptr<T[]>> blocks_;
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
   T* cur_ = nullptr;
   std::size_t cap_ = 0, used_ = 0, start_ = 0;
 };

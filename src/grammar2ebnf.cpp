@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 
@@ -193,8 +194,11 @@ class Converter {
   ebnf::Arena& a_;
   const grammar::Grammar& g_;
   verbose::Verbose& v_;
-  std::vector<std::byte> scratch_buffer_ = std::vector<std::byte>(1 << 16);
-  std::pmr::monotonic_buffer_resource scratch_{scratch_buffer_.data(), scratch_buffer_.size()};
+  // 64 KB holds the working lists of nearly every symbol; it is written
+  // before it is read, so it is not cleared.
+  static constexpr std::size_t scratch_size = 1 << 16;
+  std::unique_ptr<std::byte[]> scratch_buffer_ = std::make_unique_for_overwrite<std::byte[]>(scratch_size);
+  std::pmr::monotonic_buffer_resource scratch_{scratch_buffer_.get(), scratch_size};
 };
 
 ebnf::PrintMode print_mode(const grammar::Grammar& g, Sym s,

@@ -95,7 +95,7 @@ void Writer::fail(int err) {
   throw Exit{2, "gramtab: cannot write " + name_ + ": " + error_text(err) + "\n"};
 }
 
-Interner::Interner() : slots_(1024, none()) {}
+Interner::Interner() : slots_(256, none()) {}
 
 std::uint64_t Interner::hash(std::string_view s) {
   // FNV-1a over 8-byte words, then a final mix.
@@ -144,8 +144,10 @@ Interner::Id Interner::intern(std::string_view name) {
     i = (i + 1) & mask;
   }
   if (name.size() > left_) {
-    std::size_t size = std::max<std::size_t>(name.size(), 1 << 16);
-    blocks_.push_back(std::make_unique<char[]>(size));
+    // Blocks start at 4 KB and double up to 64 KB.
+    std::size_t size = std::max(name.size(), next_block_);
+    next_block_ = std::min<std::size_t>(2 * next_block_, 1 << 16);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     free_ = blocks_.back().get();
     left_ = size;
   }
@@ -171,7 +173,9 @@ Interner::Id Interner::find(std::string_view name) const {
 
 std::string_view TextArena::keep(std::string_view text) {
   if (text.size() > left_) {
-    std::size_t size = std::max<std::size_t>(text.size(), 1 << 16);
+    // Blocks start at 4 KB and double up to 64 KB.
+    std::size_t size = std::max(text.size(), next_block_);
+    next_block_ = std::min<std::size_t>(2 * next_block_, 1 << 16);
     blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
     free_ = blocks_.back().get();
     left_ = size;

@@ -119,6 +119,7 @@ class Interner {
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* free_ = nullptr;
   std::size_t left_ = 0;
+  std::size_t next_block_ = 4096;
 };
 
 // Keeps copies of texts in large blocks; the views it returns stay valid for
@@ -131,6 +132,7 @@ class TextArena {
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* free_ = nullptr;
   std::size_t left_ = 0;
+  std::size_t next_block_ = 4096;
 };
 
 // "[a; b]": opening, items joined by the separator, closing.

@@ -1,7 +1,9 @@
 #include "ylexer.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
@@ -12,7 +14,10 @@ namespace ylexer {
 
 namespace {
 
-constexpr std::size_t block_size = 1 << 20;
+// Reads of 1 MB keep the system calls few on large inputs; a small file
+// gets a block just large enough (see BENCHMARKS.md).
+constexpr std::size_t max_block = 1 << 20;
+constexpr std::size_t pipe_block = 1 << 16;
 constexpr std::size_t comment_keep = 512;
 
 struct Classes {
@@ -101,8 +106,15 @@ std::string lit_of_char(int c) {
 }
 
 Lexer::Lexer(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
-  block_.resize(block_size);
-  p_ = end_ = block_.data();
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    // One byte more than the file, so that the first read takes it all.
+    block_size_ = std::min<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, max_block);
+  } else {
+    block_size_ = pipe_block;
+  }
+  block_ = std::make_unique_for_overwrite<unsigned char[]>(block_size_);
+  p_ = end_ = block_.get();
   buf_.reserve(512);
   goto_grammar();
 }
@@ -168,11 +180,18 @@ bool Lexer::refill() {
     if (p_ != end_) return true;
   }
   if (eof_) return false;
+  // The bytes of the block have all been taken: after a read that filled
+  // it, a larger one serves the next read.
+  if (block_full_ && block_size_ < max_block) {
+    block_size_ = std::min(2 * block_size_, max_block);
+    block_ = std::make_unique_for_overwrite<unsigned char[]>(block_size_);
+  }
   for (;;) {
-    ssize_t n = ::read(fd_, block_.data(), block_.size());
+    ssize_t n = ::read(fd_, block_.get(), block_size_);
     if (n > 0) {
-      p_ = block_.data();
+      p_ = block_.get();
       end_ = p_ + n;
+      block_full_ = static_cast<std::size_t>(n) == block_size_;
       return true;
     }
     if (n == 0) {

@@ -5,6 +5,7 @@
 // "ebnf:NAME=VALUE" on its first line is a Pragma.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,7 +109,11 @@ class Lexer {
 
   int fd_ = -1;
   std::string name_;
-  std::vector<unsigned char> block_;
+  // The input block: sized from the file when its size is known, else
+  // grown as reads fill it; never cleared, as reads write it first.
+  std::unique_ptr<unsigned char[]> block_;
+  std::size_t block_size_ = 0;
+  bool block_full_ = false;
   const unsigned char* p_ = nullptr;
   const unsigned char* end_ = nullptr;
   bool eof_ = false;

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Benchmark: for every input, the default run (LaTeX to a file), -testg and
+# Benchmark. First the small inputs that users have (every test grammar and a
+# 2-line grammar): the default run against `wc -w` on the same file, side by
+# side with hyperfine (-N, warm-up, SMALL_RUNS runs, 30 by default), medians
+# and ratios, with the page faults and peak memory of the 2-line run. Then,
+# for every synthetic input, the default run (LaTeX to a file), -testg and
 # `wc -w` side by side; median wall time of RUNS runs, throughput, peak
 # resident memory and the ratio to wc -w.
-# usage: bench/run.sh [GRAMTAB] [SIZES_MB] [SHAPES]   (RUNS=5 by default)
+# usage: bench/run.sh [GRAMTAB] [SIZES_MB] [SHAPES]   (RUNS=5 by default;
+#        ONLY=small or ONLY=large runs one part)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 gramtab=${1:-$root/build/gramtab}
@@ -35,6 +40,38 @@ measure() {
   read -r rss <"$work/time"
   printf '%s %s\n' "$t" "$rss"
 }
+
+small_inputs() {
+  if ! command -v hyperfine >/dev/null; then
+    echo "small inputs: hyperfine is needed (Debian: hyperfine)"
+    return
+  fi
+  local small_runs=${SMALL_RUNS:-30} two="$work/two-lines.y"
+  printf '%%%%\na : b ;\n' >"$two"
+  printf '%-30s %8s | %9s %9s %6s\n' input KB gramtab_ms wc_ms ratio
+  for f in "$two" "$root"/tests/corpus/grammars/*.y; do
+    hyperfine -N --warmup 5 --runs "$small_runs" --export-json "$work/s.json" \
+      "$(printf '%q ' "$gramtab" "$f" -o "$work/small.tex")" "$(printf '%q ' wc -w "$f")" \
+      >/dev/null 2>&1 || { echo "failed: $f" >&2; continue; }
+    python3 - "$work/s.json" "$(basename "$f")" "$(stat -c %s "$f")" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+g, w = r[0]["median"] * 1000, r[1]["median"] * 1000
+print("%-30s %8.1f | %9.2f %9.2f %6.2f" % (sys.argv[2], int(sys.argv[3]) / 1024, g, w, g / w))
+PY
+  done
+  echo
+  printf '%-30s %8s %8s\n' "2-line grammar" faults rss_KB
+  for cmd in "$gramtab $two -o $work/small.tex" "wc -w $two"; do
+    /usr/bin/time -f '%R %M' -o "$work/time" $cmd >/dev/null 2>&1
+    read -r faults rss <"$work/time"
+    printf '%-30s %8s %8s\n' "${cmd%% *}" "$faults" "$rss"
+  done
+  echo
+}
+
+[ "${ONLY:-}" = large ] || small_inputs
+[ "${ONLY:-}" = small ] && exit 0
 
 printf '%-30s %8s | %8s %8s %8s %6s | %8s %8s | %8s\n' input MB latex_s MB/s rss_MB x_wc testg_s rss_MB wc_s
 inputs=()

@@ -74,23 +74,14 @@ struct Fd {
 struct FileId {
   dev_t dev;
   ino_t ino;
-  off_t size;
 };
 
 std::optional<FileId> file_id(int fd) {
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return FileId{st.st_dev, st.st_ino, st.st_size};
+  return FileId{st.st_dev, st.st_ino};
 }
 
-// The LaTeX file's buffer: about the grammar's size (the tables are a few
-// times larger than the rules), from 64 KB up to 1 MB, which keeps writes
-// few on large grammars.
-std::size_t output_buffer_size(off_t input_size) {
-  std::size_t n = 1 << 16;
-  while (n < (1 << 20) && static_cast<off_t>(n) < input_size) n *= 2;
-  return n;
-}
 
 [[noreturn]] void cannot_open(const std::string& name, int err) {
   throw utils::Exit{2, "gramtab: cannot open " + name + ": " + utils::error_text(err) + "\n"};
@@ -137,10 +128,7 @@ class Driver {
       in_fd = input.fd;
       in_name = infile_;
     }
-    if (auto id = file_id(in_fd)) {
-      inputs_.push_back(*id);
-      input_size_ = id->size;
-    }
+    if (auto id = file_id(in_fd)) inputs_.push_back(*id);
 
     ylexer::Lexer lexer(in_fd, in_name);
     if (testl_) {
@@ -157,7 +145,7 @@ class Driver {
       defs = read_tok_file(tokfile_, v_);
       struct stat st;
       if (::stat(tokfile_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        inputs_.push_back(FileId{st.st_dev, st.st_ino, st.st_size});
+        inputs_.push_back(FileId{st.st_dev, st.st_ino});
       }
     }
     ebnf::DisplayTable display;
@@ -287,8 +275,7 @@ class Driver {
     v_.printf("DBG: writing to \"" + name + "\"\n", 1, dbg_main_);
     {
       Fd fd = open_output(name);
-      utils::Writer out(fd.fd, name,
-                        output_buffer_size(input_size_));
+      utils::Writer out(fd.fd, name);
       fd.fd = -1;  // the writer closes it
       ebnf::to_latex(out, eg, display, symbols, groups, commands);
       out.close();
@@ -307,7 +294,6 @@ class Driver {
   verbose::Verbose v_;
   verbose::Flag* dbg_main_;
   std::vector<FileId> inputs_;
-  off_t input_size_ = 1 << 20;  // the grammar's size, where known
 
   std::string infile_;
   bool from_stdin_ = false;

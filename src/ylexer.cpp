@@ -16,7 +16,7 @@ namespace {
 
 // Reads of 1 MB keep the system calls few on large inputs; a small file
 // gets a block just large enough (see BENCHMARKS.md).
-constexpr std::size_t max_block = 1 << 20;
+constexpr std::size_t max_block = 1 << 16;
 constexpr std::size_t pipe_block = 1 << 16;
 constexpr std::size_t comment_keep = 512;
 
@@ -24,15 +24,27 @@ struct Classes {
   bool xalnum[257] = {};
   // Bytes that may follow the first byte of a name: xalnum and '-'.
   bool word[257] = {};
-  // Bytes that the code scanner must look at: braces, quotes, '/' (which may
-  // open a comment) and NUL.
-  bool code_special[257] = {};
+  // Stop tables for sweep(): the bytes that a scanner must look at. Each
+  // holds '\n' (so that a sweep moves the column only) and NUL.
+  // Code: braces, quotes and '/' (which may open a comment).
+  bool code_stop[257] = {};
+  // Block comments: '*' (which may close them).
+  bool comment_stop[257] = {};
+  // Line comments: their end.
+  bool line_stop[257] = {};
+  // String and character literals in code: the quote and the backslash.
+  bool string_stop[257] = {};
+  bool char_stop[257] = {};
   Classes() {
     for (int c = 0; c < 256; ++c) {
       xalnum[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                   c == '_' || c == '.';
       word[c] = xalnum[c] || c == '-';
-      code_special[c] = c == '{' || c == '}' || c == '"' || c == '\'' || c == '/' || c == 0;
+      line_stop[c] = c == '\n' || c == 0;
+      comment_stop[c] = line_stop[c] || c == '*';
+      code_stop[c] = line_stop[c] || c == '{' || c == '}' || c == '"' || c == '\'' || c == '/';
+      string_stop[c] = line_stop[c] || c == '"' || c == '\\';
+      char_stop[c] = line_stop[c] || c == '\'' || c == '\\';
     }
   }
 };
@@ -298,10 +310,22 @@ std::optional<Token> Lexer::get_token() {
   }
 }
 
+// Comment text is passed over in sweeps; only the first line, up to 512
+// bytes, is kept for the pragma.
+void Lexer::keep_comment_text(const unsigned char* from, const unsigned char* to) {
+  std::size_t n = std::min(static_cast<std::size_t>(to - from), comment_keep - buf_.size());
+  buf_.append(reinterpret_cast<const char*>(from), n);
+}
+
 std::optional<Token> Lexer::treat_comment() {
   buf_.clear();
   bool keep = true;
   for (;;) {
+    if (slot_ < 0) {
+      const unsigned char* from = p_;
+      sweep(classes.comment_stop);
+      if (keep) keep_comment_text(from, p_);
+    }
     int c = getc();
     if (c == '*' && seekc() == '/') {
       skipc();
@@ -319,6 +343,11 @@ std::optional<Token> Lexer::treat_comment() {
 std::optional<Token> Lexer::treat_line_comment() {
   buf_.clear();
   for (;;) {
+    if (slot_ < 0) {
+      const unsigned char* from = p_;
+      sweep(classes.line_stop);
+      keep_comment_text(from, p_);
+    }
     int c = getc();
     if (c == '\n' || c == 0) break;
     if (buf_.size() < comment_keep) buf_.push_back(static_cast<char>(c));
@@ -379,17 +408,9 @@ void Lexer::treat_predicate() {
 void Lexer::treat_code() {
   long long depth = 1;
   for (;;) {
-    int c;
-    if (slot_ >= 0) {
-      c = getc();
-    } else {
-      // Plain bytes are passed over in one sweep, most of an action's text.
-      for (;;) {
-        while (p_ != end_ && !classes.code_special[*p_]) advance(*p_++);
-        if (p_ != end_ || !refill()) break;
-      }
-      c = getc();
-    }
+    // Plain bytes, most of an action's text, are passed over in sweeps.
+    if (slot_ < 0) sweep(classes.code_stop);
+    int c = getc();
     switch (c) {
       case '{':
         ++depth;
@@ -423,7 +444,9 @@ void Lexer::treat_code() {
 // A literal in code ends at its closing quote or, left open, at the end of
 // its line, so that a stray apostrophe cannot swallow the rest of the file.
 void Lexer::skip_code_literal(int quote) {
+  const bool* stop = quote == '"' ? classes.string_stop : classes.char_stop;
   for (;;) {
+    sweep(stop);
     int c = getc();
     if (c == quote || c == '\n') return;
     if (c == '\\') c = getc();
@@ -433,6 +456,7 @@ void Lexer::skip_code_literal(int quote) {
 
 void Lexer::skip_code_comment() {
   for (;;) {
+    if (slot_ < 0) sweep(classes.comment_stop);
     int c = getc();
     if (c == '*' && seekc() == '/') {
       skipc();
@@ -444,6 +468,7 @@ void Lexer::skip_code_comment() {
 
 void Lexer::skip_code_line_comment() {
   for (;;) {
+    sweep(classes.line_stop);
     int c = getc();
     if (c == '\n') return;
     if (c == 0) unexpected("ignoring code", c);

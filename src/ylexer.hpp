@@ -81,6 +81,15 @@ class Lexer {
     advance(c);
     return c;
   }
+  // Passes over the bytes of the current block up to the next one marked in
+  // `stop` (or the block's end). Every stop table marks '\n', so the bytes
+  // passed over move the column only. Call with the slot empty.
+  void sweep(const bool* stop) {
+    const unsigned char* q = p_;
+    while (q != end_ && !stop[*q]) ++q;
+    col_ += q - p_;
+    p_ = q;
+  }
   void ungetc(int c);
   int seekc();
   void skipc() { getc(); }
@@ -90,6 +99,7 @@ class Lexer {
 
   std::optional<Token> treat_comment();
   std::optional<Token> treat_line_comment();
+  void keep_comment_text(const unsigned char* from, const unsigned char* to);
   void treat_code();
   // Inside code: a string or character literal after its opening quote, a
   // comment after its "/*" or "//".

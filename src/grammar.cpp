@@ -240,10 +240,16 @@ bool is_number(std::string_view s) {
 // pragma, at a declaration or at the end of the rules section.
 class Parser {
  public:
-  explicit Parser(ylexer::Lexer& lexer) : lexer_(lexer) {}
+  Parser(ylexer::Lexer& lexer, bool read_aliases) : lexer_(lexer) {
+    if (read_aliases) {
+      aliases_.emplace();
+      aliases_->pairs() = token_aliases(lexer.declarations());
+    }
+  }
 
   Grammar run() {
     parse_grammar(next());
+    if (aliases_) g_.token_aliases() = std::move(aliases_->pairs());
     return std::move(g_);
   }
 
@@ -357,8 +363,10 @@ class Parser {
   void skip_declaration(const Tok& directive) {
     const std::string shown = ylexer::string_of_token(directive.t);
     const Pos at = directive.pos;
+    if (aliases_) aliases_->feed(directive.t, lexer_);
     for (;;) {
       Tok t = next();
+      if (aliases_) aliases_->feed(t.t, lexer_);
       if (t.t.kind == Kind::Semicolon) return;
       if (t.t.kind == Kind::RulesEnd) parse_error("pragma or ident", shown, at);
     }
@@ -481,10 +489,60 @@ class Parser {
   ylexer::Lexer& lexer_;
   Grammar g_;
   Definition* current_ = nullptr;  // the definition being read, or null
+  std::optional<TokenAliases> aliases_;  // when asked for
 };
 
 }  // namespace
 
-Grammar of_yacc(ylexer::Lexer& lexer) { return Parser(lexer).run(); }
+void TokenAliases::feed(const ylexer::Token& t, const ylexer::Lexer& lexer) {
+  switch (t.kind) {
+    case Kind::Directive:
+      state_ = t.text == "%token" ? State::Entry : State::Outside;
+      return;
+    case Kind::Semicolon:
+    case Kind::RulesEnd:
+      state_ = State::Outside;
+      return;
+    case Kind::Pragma:
+      return;
+    default:
+      break;
+  }
+  if (state_ == State::Outside) return;
+  if (t.kind == Kind::Ident) {
+    if (!is_number(t.text)) {
+      name_ = t.text;
+      state_ = State::AfterName;
+    } else if (state_ == State::AfterName) {
+      state_ = State::AfterNumber;
+    } else {
+      state_ = State::Entry;
+    }
+    return;
+  }
+  // (bison allows no newline in a string: such a text is no alias.)
+  if (t.kind == Kind::Literal && lexer.raw_quote() == '"' &&
+      (state_ == State::AfterName || state_ == State::AfterNumber) &&
+      lexer.raw_literal().find('\n') == std::string_view::npos) {
+    pairs_.push_back(TokenAlias{name_, std::string(lexer.raw_literal())});
+  }
+  state_ = State::Entry;
+}
+
+std::vector<TokenAlias> token_aliases(std::string_view declarations) {
+  TokenAliases aliases;
+  ylexer::Lexer lexer = ylexer::Lexer::of_declarations(declarations);
+  try {
+    while (auto t = lexer.get_token()) aliases.feed(*t, lexer);
+  } catch (const utils::Exit& e) {
+    // An unclosed comment, code block or literal: what came before stands.
+    if (e.status != 1) throw;
+  }
+  return std::move(aliases.pairs());
+}
+
+Grammar of_yacc(ylexer::Lexer& lexer, bool read_aliases) {
+  return Parser(lexer, read_aliases).run();
+}
 
 }  // namespace grammar

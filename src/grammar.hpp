@@ -124,6 +124,14 @@ class PragmaTable {
   std::unique_ptr<Local> local_;  // most definitions set none of their own
 };
 
+// A token's alias as a "%token NAME "alias"" declaration gives it: the
+// token's name and the alias as written between the quotes.
+struct TokenAlias {
+  std::string token;
+  std::string alias;
+  bool operator==(const TokenAlias&) const = default;
+};
+
 struct Definition {
   Sym name;
   std::span<const Rule> rules;  // set when the parse ends
@@ -171,6 +179,9 @@ class Grammar {
   void add_rule(Rule r) { rules_.push(r); }
   void end_rules(Definition& d);
   PragmaLog& global_pragmas() { return *log_; }
+  // Token aliases, in declaration order (read only when asked).
+  const std::vector<TokenAlias>& token_aliases() const { return aliases_; }
+  std::vector<TokenAlias>& token_aliases() { return aliases_; }
 
  private:
   utils::Interner names_;
@@ -184,10 +195,32 @@ class Grammar {
   std::vector<std::vector<Rule>*> gathered_of_;  // by definition index
   // Held apart so that the definitions' tables stay valid when the grammar moves.
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
+  std::vector<TokenAlias> aliases_;
 };
 
+// Reads the (name, alias) pairs of %token declarations from the tokens of
+// declarations: each %token, then entries "NAME [number] ["alias"]" or
+// 'c', up to the next directive or ';'.
+class TokenAliases {
+ public:
+  void feed(const ylexer::Token& t, const ylexer::Lexer& lexer);
+  std::vector<TokenAlias>& pairs() { return pairs_; }
+
+ private:
+  enum class State { Outside, Entry, AfterName, AfterNumber };
+  State state_ = State::Outside;
+  std::string name_;
+  std::vector<TokenAlias> pairs_;
+};
+
+// The aliases declared in a declarations section (Lexer::declarations()).
+// Text that cannot be read ends the reading quietly.
+std::vector<TokenAlias> token_aliases(std::string_view declarations);
+
 // Parses the rules section from the lexer. Syntax errors throw utils::Exit
-// with status 1.
-Grammar of_yacc(ylexer::Lexer& lexer);
+// with status 1. With read_aliases (the lexer keeping the declarations), the
+// grammar also holds the token aliases of the declarations, then those of
+// the declarations between definitions.
+Grammar of_yacc(ylexer::Lexer& lexer, bool read_aliases = false);
 
 }  // namespace grammar

@@ -41,6 +41,7 @@ constexpr OptionSpec options[] = {
     {"-version", false, ":  print version and stop"},
     {"-v", false, ":  set verbose mode"},
     {"-dbg", true, ": set debug flag"},
+    {"-a", false, "      :  show tokens as their %token aliases"},
 };
 
 // The flag names -dbg accepts: the flags that exist when the table is made.
@@ -130,24 +131,30 @@ class Driver {
     }
     if (auto id = file_id(in_fd)) inputs_.push_back(*id);
 
-    ylexer::Lexer lexer(in_fd, in_name);
+    // Aliases change the EBNF and the LaTeX only; the dumps before them
+    // stay as they are.
+    const bool read_aliases = aliases_ && !testl_ && !testy_;
+    ylexer::Lexer lexer(in_fd, in_name, read_aliases);
     if (testl_) {
       while (auto t = lexer.get_token()) io_.out << ylexer::string_of_token(*t) << '\n';
       return;
     }
-    grammar::Grammar g = grammar::of_yacc(lexer);
+    grammar::Grammar g = grammar::of_yacc(lexer, read_aliases);
     if (testy_) {
       g.dump(io_.out);
       return;
     }
-    grammar2ebnf::TokenDefs defs;
+    std::string tok_text;
     if (!tokfile_.empty()) {
-      defs = read_tok_file(tokfile_, v_);
+      tok_text = read_tok_text(tokfile_);
       struct stat st;
       if (::stat(tokfile_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         inputs_.push_back(FileId{st.st_dev, st.st_ino});
       }
     }
+    if (read_aliases) tok_text += alias_lines(g.token_aliases(), tok_text);
+    grammar2ebnf::TokenDefs defs;
+    if (!tokfile_.empty() || read_aliases) defs = tok_defs_of_text(tok_text, v_);
     ebnf::DisplayTable display;
     ebnf::EbnfGrammar eg =
         grammar2ebnf::f(g, defs.terminal_defs, defs.nonterminal_defs, display, v_);
@@ -232,6 +239,7 @@ class Driver {
       throw utils::Exit{0, ""};
     }
     if (k == "-v") v_.on();
+    if (k == "-a") aliases_ = true;
     if (k == "-dbg") {
       if (std::find(dbg_names.begin(), dbg_names.end(), arg) == dbg_names.end()) {
         std::string names;
@@ -275,7 +283,7 @@ class Driver {
     v_.printf("DBG: writing to \"" + name + "\"\n", 1, dbg_main_);
     {
       Fd fd = open_output(name);
-      utils::Writer out(fd.fd, name);
+      utils::Writer out(fd.fd, name, 1 << 16, 1 << 20);
       fd.fd = -1;  // the writer closes it
       ebnf::to_latex(out, eg, display, symbols, groups, commands);
       out.close();
@@ -299,6 +307,7 @@ class Driver {
   bool from_stdin_ = false;
   std::string outfile_;
   bool to_stdout_ = false;
+  bool aliases_ = false;
   std::string tokfile_;
   bool testl_ = false;
   bool testy_ = false;
@@ -474,14 +483,27 @@ grammar2ebnf::TokenDefs tok_defs_of_text(std::string_view text, verbose::Verbose
   return defs;
 }
 
-grammar2ebnf::TokenDefs read_tok_file(const std::string& name, verbose::Verbose& v) {
+std::string read_tok_text(const std::string& name) {
   Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.fd < 0) throw utils::Exit{1, "ERROR, " + name + ": " + utils::error_text(errno) + "\n"};
   std::string text;
   if (int err = read_all(fd.fd, text)) {
     throw utils::Exit{1, "ERROR, " + name + ": " + utils::error_text(err) + "\n"};
   }
-  return tok_defs_of_text(text, v);
+  return text;
+}
+
+grammar2ebnf::TokenDefs read_tok_file(const std::string& name, verbose::Verbose& v) {
+  return tok_defs_of_text(read_tok_text(name), v);
+}
+
+std::string alias_lines(const std::vector<grammar::TokenAlias>& aliases,
+                        std::string_view after) {
+  std::string lines;
+  // The aliases follow the token file's last line.
+  if (!after.empty() && after.back() != '\n') lines += '\n';
+  for (const auto& a : aliases) lines += a.token + " \"" + a.alias + "\"\n";
+  return lines;
 }
 
 std::vector<ebnf::OutputGroup> mk_groups(const grammar::Grammar& g) {

@@ -43,6 +43,11 @@ std::string man_md_text();
 std::pair<std::string, std::string> read_pair(std::string_view line);
 // Reads a token file; errors throw utils::Exit with status 1.
 grammar2ebnf::TokenDefs read_tok_file(const std::string& name, verbose::Verbose& v);
+// The text of a token file; errors throw utils::Exit with status 1.
+std::string read_tok_text(const std::string& name);
+// The token file lines "NAME "alias"" that stand for %token aliases, to go
+// after the text `after` (a token file's).
+std::string alias_lines(const std::vector<grammar::TokenAlias>& aliases, std::string_view after);
 // Files the lines of a token file held in memory.
 grammar2ebnf::TokenDefs tok_defs_of_text(std::string_view text, verbose::Verbose& v);
 

@@ -10,9 +10,9 @@ namespace utils {
 
 std::string error_text(int err) { return std::strerror(err); }
 
-Writer::Writer(int fd, std::string name, std::size_t capacity)
+Writer::Writer(int fd, std::string name, std::size_t capacity, std::size_t max_capacity)
     : fd_(fd), name_(std::move(name)), buf_(new char[capacity]), pos_(buf_.get()),
-      end_(buf_.get() + capacity) {}
+      end_(buf_.get() + capacity), max_capacity_(max_capacity) {}
 
 Writer::Writer(std::string* sink)
     : sink_(sink), name_("memory"), buf_(new char[1 << 16]), pos_(buf_.get()),
@@ -28,8 +28,19 @@ Writer::~Writer() {
   }
 }
 
-void Writer::put_slow(std::string_view s) {
+void Writer::drain_and_grow() {
   drain();
+  std::size_t capacity = static_cast<std::size_t>(end_ - buf_.get());
+  if (capacity >= max_capacity_ || ++drains_ < 8) return;
+  capacity = std::min(2 * capacity, max_capacity_);
+  buf_.reset(new char[capacity]);
+  pos_ = buf_.get();
+  end_ = pos_ + capacity;
+  drains_ = 0;
+}
+
+void Writer::put_slow(std::string_view s) {
+  drain_and_grow();
   if (s.size() <= static_cast<std::size_t>(end_ - pos_)) {
     std::memcpy(pos_, s.data(), s.size());
     pos_ += s.size();

@@ -28,7 +28,10 @@ std::string error_text(int err);
 // destination ("cannot write NAME: REASON").
 class Writer {
  public:
-  Writer(int fd, std::string name, std::size_t capacity = 1 << 16);
+  // The buffer starts at `capacity`; with a larger max_capacity it doubles
+  // after every eight times its size written out, up to max_capacity: few
+  // writes for a large output, little memory for a small one.
+  Writer(int fd, std::string name, std::size_t capacity = 1 << 16, std::size_t max_capacity = 0);
   explicit Writer(std::string* sink);
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
@@ -43,7 +46,7 @@ class Writer {
     }
   }
   void put(char c) {
-    if (pos_ == end_) drain();
+    if (pos_ == end_) drain_and_grow();
     *pos_++ = c;
   }
   // n blanks.
@@ -72,6 +75,8 @@ class Writer {
  private:
   void put_slow(std::string_view s);
   void drain();
+  // drain(), then a larger buffer when it is due.
+  void drain_and_grow();
   void write_all(const char* p, std::size_t n);
   [[noreturn]] void fail(int err);
 
@@ -81,6 +86,8 @@ class Writer {
   std::unique_ptr<char[]> buf_;
   char* pos_;
   char* end_;
+  std::size_t max_capacity_ = 0;
+  std::size_t drains_ = 0;  // at the present size
   bool failed_ = false;
 };
 

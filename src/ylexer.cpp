@@ -14,10 +14,13 @@ namespace ylexer {
 
 namespace {
 
-// Reads of 1 MB keep the system calls few on large inputs; a small file
-// gets a block just large enough (see BENCHMARKS.md).
-constexpr std::size_t max_block = 1 << 16;
-constexpr std::size_t pipe_block = 1 << 16;
+// Reads start with a 64 KB block (a small file gets one just large enough),
+// reused, so that a grammar of the usual sizes touches little memory; after
+// eight reads that fill it, the block doubles, up to 1 MB, which keeps the
+// system calls few on large inputs (see BENCHMARKS.md).
+constexpr std::size_t first_block = 1 << 16;
+constexpr std::size_t max_block = 1 << 20;
+constexpr int reads_before_growing = 8;
 constexpr std::size_t comment_keep = 512;
 
 struct Classes {
@@ -117,13 +120,15 @@ std::string lit_of_char(int c) {
   return out;
 }
 
-Lexer::Lexer(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
+Lexer::Lexer(int fd, std::string name, bool keep_declarations)
+    : fd_(fd), name_(std::move(name)), keep_declarations_(keep_declarations),
+      keep_raw_(keep_declarations) {
   struct stat st;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     // One byte more than the file, so that the first read takes it all.
-    block_size_ = std::min<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, max_block);
+    block_size_ = std::min<std::size_t>(static_cast<std::size_t>(st.st_size) + 1, first_block);
   } else {
-    block_size_ = pipe_block;
+    block_size_ = first_block;
   }
   block_ = std::make_unique_for_overwrite<unsigned char[]>(block_size_);
   p_ = end_ = block_.get();
@@ -131,32 +136,49 @@ Lexer::Lexer(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
   goto_grammar();
 }
 
-Lexer::Lexer(std::string_view data) : eof_(true) {
+Lexer::Lexer(std::string_view data, bool keep_declarations)
+    : eof_(true), keep_declarations_(keep_declarations), keep_raw_(keep_declarations) {
   p_ = reinterpret_cast<const unsigned char*>(data.data());
   end_ = p_ + data.size();
   buf_.reserve(512);
   goto_grammar();
 }
 
+Lexer::Lexer(std::string_view data, DeclarationsMode)
+    : eof_(true), in_declarations_(true), keep_raw_(true) {
+  p_ = reinterpret_cast<const unsigned char*>(data.data());
+  end_ = p_ + data.size();
+}
+
+Lexer Lexer::of_declarations(std::string_view text) { return Lexer(text, DeclarationsMode{}); }
+
 void Lexer::goto_grammar() {
-  for (;;) {
+  std::string line;  // the line being read, when the declarations are kept
+  auto next = [&] {
     int c = raw();
+    if (keep_declarations_ && c >= 0) line.push_back(static_cast<char>(c));
+    return c;
+  };
+  for (;;) {
+    line.clear();
+    int c = next();
     if (c < 0) {
       throw utils::Exit{1, "Unexpected end of file nead line " + std::to_string(line_) + "\n"};
     }
     ++line_;
     long long col = 1;
     while (c == ' ' || c == '\t') {
-      c = raw();
+      c = next();
       ++col;
     }
     bool separator = false;
     if (c == '%') {
-      c = raw();
+      c = next();
       separator = c == '%';
     }
     if (!separator) {
-      while (c != '\n' && c >= 0) c = raw();
+      while (c != '\n' && c >= 0) c = next();
+      declarations_ += line;
       continue;
     }
     // The rest of the separator line is the start of the rules section.
@@ -192,18 +214,18 @@ bool Lexer::refill() {
     if (p_ != end_) return true;
   }
   if (eof_) return false;
-  // The bytes of the block have all been taken: after a read that filled
-  // it, a larger one serves the next read.
-  if (block_full_ && block_size_ < max_block) {
+  // The bytes of the block have all been taken, so it may be replaced.
+  if (full_reads_ >= reads_before_growing && block_size_ < max_block) {
     block_size_ = std::min(2 * block_size_, max_block);
     block_ = std::make_unique_for_overwrite<unsigned char[]>(block_size_);
+    full_reads_ = 0;
   }
   for (;;) {
     ssize_t n = ::read(fd_, block_.get(), block_size_);
     if (n > 0) {
       p_ = block_.get();
       end_ = p_ + n;
-      block_full_ = static_cast<std::size_t>(n) == block_size_;
+      if (static_cast<std::size_t>(n) == block_size_) ++full_reads_;
       return true;
     }
     if (n == 0) {
@@ -280,6 +302,11 @@ std::optional<Token> Lexer::get_token() {
           case '%':
             ended_ = true;
             return rules_end();
+          case '{':
+            if (!in_declarations_) return get_directive();
+            skipc();
+            skip_prologue();
+            continue;
           case '?':
             skipc();
             treat_predicate();
@@ -298,6 +325,7 @@ std::optional<Token> Lexer::get_token() {
             if (auto t = treat_line_comment()) return t;
             continue;
           default:
+            if (in_declarations_) continue;
             unexpected("searching token", c);
         }
       case 0:
@@ -305,6 +333,7 @@ std::optional<Token> Lexer::get_token() {
         return rules_end();
       default:
         if (isxalnum(c)) return get_identifier(c);
+        if (in_declarations_) continue;  // "=", "-" and the like mean nothing there
         unexpected("searching token", c);
     }
   }
@@ -401,6 +430,40 @@ void Lexer::treat_predicate() {
   const auto at = curpos();
   if (skip_spaces() != '{') unexpected_at("searching token", '?', at);
   treat_code();
+}
+
+// "%{ ... %}" in the declarations: C or C++ code up to "%}".
+void Lexer::skip_prologue() {
+  for (;;) {
+    int c = getc();
+    switch (c) {
+      case '%':
+        if (seekc() == '}') {
+          skipc();
+          return;
+        }
+        break;
+      case '"':
+      case '\'':
+        skip_code_literal(c);
+        break;
+      case '/': {
+        int n = seekc();
+        if (n == '*') {
+          skipc();
+          skip_code_comment();
+        } else if (n == '/') {
+          skipc();
+          skip_code_line_comment();
+        }
+        break;
+      }
+      case 0:
+        unexpected("ignoring code", c);
+      default:
+        break;
+    }
+  }
 }
 
 // Code in braces is C or C++: braces count only outside its string and
@@ -515,6 +578,7 @@ Token Lexer::get_directive() {
 
 Token Lexer::get_literal_char() {
   buf_.clear();
+  raw_quote_ = '\'';
   for (;;) {
     int c = getc();
     int n = seekc();
@@ -533,13 +597,17 @@ Token Lexer::get_literal_char() {
 
 Token Lexer::get_literal_string() {
   buf_.clear();
+  raw_.clear();
+  raw_quote_ = '"';
   for (;;) {
     int c = getc();
     if (c == '"') break;
+    if (keep_raw_) raw_.push_back(static_cast<char>(c));
     if (c == '\\') {
       int n = seekc();
       if (n == '"' || n == '\\') {
         skipc();
+        if (keep_raw_) raw_.push_back(static_cast<char>(n));
         buf_.push_back(static_cast<char>(n));
       } else {
         buf_.push_back('\\');

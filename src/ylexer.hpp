@@ -43,10 +43,24 @@ std::string lit_of_char(int c);
 
 class Lexer {
  public:
-  // Reads the descriptor in large blocks; `name` appears in read errors.
-  Lexer(int fd, std::string name);
+  // Reads the descriptor in blocks; `name` appears in read errors. With
+  // keep_declarations, the declarations section is kept (declarations()).
+  Lexer(int fd, std::string name, bool keep_declarations = false);
   // Reads a grammar held in memory.
-  explicit Lexer(std::string_view data);
+  explicit Lexer(std::string_view data, bool keep_declarations = false);
+  // Reads the text of a declarations section, as declarations(): it has no
+  // separator, "%{ ... %}" is code, bytes that begin no token are passed
+  // over, and literals keep their text as written (raw_literal()).
+  static Lexer of_declarations(std::string_view text);
+
+  // The declarations section, every line before the separator line, when
+  // the lexer was asked to keep it.
+  const std::string& declarations() const { return declarations_; }
+  // The last literal as written between its quotes (string literals, in a
+  // lexer made by of_declarations or keeping the declarations), and its
+  // quote.
+  std::string_view raw_literal() const { return raw_; }
+  char raw_quote() const { return raw_quote_; }
 
   // The next token, or nothing once RulesEnd has been returned.
   std::optional<Token> get_token();
@@ -54,7 +68,10 @@ class Lexer {
   std::pair<long long, long long> curpos() const { return {line_, col_}; }
 
  private:
+  struct DeclarationsMode {};
+  Lexer(std::string_view data, DeclarationsMode);
   void goto_grammar();
+  void skip_prologue();
   bool refill();
   // Next byte of the input with no position bookkeeping; -1 at the end.
   int raw() {
@@ -119,11 +136,11 @@ class Lexer {
 
   int fd_ = -1;
   std::string name_;
-  // The input block: sized from the file when its size is known, else
-  // grown as reads fill it; never cleared, as reads write it first.
+  // The input block: no larger than the file, grown as reads fill it;
+  // never cleared, as reads write it first.
   std::unique_ptr<unsigned char[]> block_;
   std::size_t block_size_ = 0;
-  bool block_full_ = false;
+  int full_reads_ = 0;  // reads that filled the block at its present size
   const unsigned char* p_ = nullptr;
   const unsigned char* end_ = nullptr;
   bool eof_ = false;
@@ -134,6 +151,14 @@ class Lexer {
   bool sep_rest_has_newline_ = false;
   const unsigned char* after_sep_p_ = nullptr;
   const unsigned char* after_sep_end_ = nullptr;
+
+  // Declarations: kept while skipping them, and the mode that reads them.
+  bool keep_declarations_ = false;
+  std::string declarations_;
+  bool in_declarations_ = false;
+  bool keep_raw_ = false;  // string literals keep their text as written
+  std::string raw_;
+  char raw_quote_ = 0;
 
   int slot_ = -1;
   std::string buf_;

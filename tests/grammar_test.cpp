@@ -177,3 +177,51 @@ TEST(Grammar, GlobalPragmasAreShared) {
 }
 
 }  // namespace
+
+namespace {
+
+// "NAME=alias;" for each alias a declarations text declares.
+std::string aliases_of(std::string_view declarations) {
+  std::string out;
+  for (const auto& a : grammar::token_aliases(declarations)) out += a.token + "=" + a.alias + ";";
+  return out;
+}
+
+TEST(TokenAliases, Declarations) {
+  struct {
+    const char* declarations;
+    const char* aliases;
+  } cases[] = {
+      {"%token AND \"and\" OR \"or\"\n", "AND=and;OR=or;"},
+      {"%token <int> NUM 300 \"number\"\n   <str> ID\n0x1F \"identifier\" '+' PLAIN\n%token X\n",
+       "NUM=number;ID=identifier;"},
+      {"%token Q \"a\\\"b\" B \"\\\\n\" T \"\\t\"", "Q=a\\\"b;B=\\\\n;T=\\t;"},  // as written
+      {"/* %token A \"a\" */ %{ %token B \"b\" /* %} */ %} { %token C \"c\"; '}' }\n"
+       "// %token D \"d\"\n%token E \"e\"",
+       "E=e;"},
+      {"%token-table A \"a\"\n%tokens B \"b\"", ""},
+      {"%token A %left B \"b\"", ""},
+      {"%token A ; B \"b\"", ""},
+      {"%token 'x' A \"a\" \"stray\" 12 \"n\"", "A=a;"},
+      {"%define api.pure = full\n%name-prefix=\"yy\"\n%token A \"a\" - B \"b\"", "A=a;B=b;"},
+      {"%token A \"a\" A \"again\"", "A=a;A=again;"},
+      {"%token A \"a\" B /* unclosed", "A=a;"},
+      {"%token A \"unclosed\nB \"b\"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(aliases_of(c.declarations), c.aliases) << c.declarations;
+}
+
+TEST(TokenAliases, DeclarationsSectionThenRules) {
+  std::string input =
+      "%token A \"a\"\n/* %token N \"n\" */\n%%\nx : A ; %token <t> B 2 \"b\" ; y : B\n%%\n%token C \"c\"\n";
+  ylexer::Lexer lexer(input, true);
+  grammar::Grammar g = grammar::of_yacc(lexer, true);
+  EXPECT_EQ(g.token_aliases(),
+            (std::vector<grammar::TokenAlias>{{"A", "a"}, {"B", "b"}}));
+  EXPECT_EQ(g.def_symbol_names(), (std::vector<std::string>{"x", "y"}));
+
+  ylexer::Lexer plain(input);
+  EXPECT_TRUE(grammar::of_yacc(plain).token_aliases().empty());
+}
+
+}  // namespace

@@ -102,6 +102,25 @@ INSTANTIATE_TEST_SUITE_P(Grammars, Corpus, testing::ValuesIn(corpus),
                            return n;
                          });
 
+// -a on jq's grammar gives the LaTeX of a token file that holds its 33
+// aliases (tests/latex/jq-aliases.tokens, written out by hand from its
+// %token lines), and not the LaTeX without them.
+TEST(Corpus, JqAliasesAsTokenFile) {
+  fs::path y = fs::path(CORPUS_DIR) / "jq-parser.y";
+  fs::path tokens = fs::path(LATEX_FIXTURES_DIR) / "jq-aliases.tokens";
+  fs::path tmp = fs::temp_directory_path() / "gramtab-corpus-jq-aliases";
+  fs::create_directories(tmp);
+  Result with_a = run_tool(tmp, {"-a", "-os", y.string()}, std::nullopt, "", false);
+  Result with_t = run_tool(tmp, {"-t", tokens.string(), "-os", y.string()}, std::nullopt, "", false);
+  Result plain = run_tool(tmp, {"-os", y.string()}, std::nullopt, "", false);
+  EXPECT_EQ(with_a.status, 0) << with_a.err;
+  EXPECT_EQ(with_t.status, 0) << with_t.err;
+  EXPECT_EQ(with_a.out, with_t.out);
+  EXPECT_NE(with_a.out, plain.out);
+  EXPECT_NE(with_a.out.find("\\bnftoken{elif}"), std::string::npos);
+  fs::remove_all(tmp);
+}
+
 // Every grammar of the corpus directory is in the table above.
 TEST(Corpus, TableListsEveryFile) {
   int files = 0;

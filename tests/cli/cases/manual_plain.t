@@ -128,3 +128,12 @@ Input grammar
    that begin on the line of the first `%%`. Actions and `%?{...}`
    predicates are read as C or C++ code: a brace inside a string, a
    character literal or a comment in them counts for nothing.
+
+Token aliases (-a)
+
+   With -a, the %token declarations of the grammar serve as a token file:
+   each `%token NAME "alias"` (in the declarations section, or between
+   definitions) acts as the line `NAME "alias"` of a token file, after the
+   lines of the file given with -t, which thus wins where both name a
+   token. So `%token AND "and"` shows AND as `and`. -a changes the EBNF and
+   Latex output only, not -testl and -testy.

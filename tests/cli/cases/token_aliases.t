@@ -1,0 +1,121 @@
+# -a: %token aliases from the declarations (across lines, after tags and numbers, escapes read as in
+# a token file) and between definitions; a %token in the prologue's comment declares nothing; the
+# token file wins over an alias; -v shows the alias lines after the token file's.
+=== args
+-a
+-v
+-t
+toks
+-os
+g.y
+=== file g.y
+%{
+/* %token FAKE "fake" */
+int yylex(void);
+%}
+%token <int> NUM 300 "number"
+%token IF "if" THEN
+       "then" ELSE "else"
+%token ARROW "=>" QUOTE "\"q\"" TAB "a\tb"
+%left '+'
+%%
+stmt : IF exp THEN stmt ELSE stmt | exp ARROW exp | QUOTE | TAB ;
+%token DO "do" ;
+exp : NUM | exp '+' exp | DO ;
+=== file toks
+IF when
+=== stdout
+@include preamble.tex
+\newlength\rulelhs
+\newlength\rulemid
+\newlength\rulerhs
+\newcommand{\ebnftable}{
+\settowidth\rulelhs{stmt}
+\settowidth\rulemid{::=}
+\setlength\rulerhs{\textwidth}
+\addtolength\rulerhs{-\rulelhs}
+\addtolength\rulerhs{-\rulemid}
+\addtolength\rulerhs{-6\tabcolsep}
+
+\begin{longtable}{lrl}
+\bnfleftident{stmt} & \bnfdef &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnftoken{when} \bnfrightident{exp} \bnftoken{then} \bnfrightident{stmt} \bnftoken{else} \bnfrightident{stmt}
+  \end{minipage}\\
+     &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{exp} \bnftoken{=\bnfgreater{}} \bnfrightident{exp}
+  \end{minipage}\\
+     &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnftoken{"q"}
+  \end{minipage}\\
+     &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnftoken{a	b}
+  \end{minipage}\\
+
+\bnfleftident{exp} & \bnfdef &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnftoken{number}
+  \end{minipage}\\
+    &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{exp} \bnftoken{+} \bnfrightident{exp}
+  \end{minipage}\\
+    &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnftoken{do}
+  \end{minipage}\\
+
+\end{longtable}
+}
+=== stderr
+token "IF" = "when"
+token "NUM" = "number"
+token "IF" = "if"
+token "THEN" = "then"
+token "ELSE" = "else"
+token "ARROW" = "=>"
+token "QUOTE" = ""q""
+token "TAB" = "a	b"
+token "DO" = "do"
+
+*** check_for_rec_def
+   LEFT REC
+   SYMB: stmt
+   DEF:  [[IF; exp; THEN; stmt; ELSE; stmt]; [exp; ARROW; exp]; [QUOTE]; [TAB]]
+   -> Not_relevant
+
+
+*** check_for_rec_def
+   RIGHT REC
+   SYMB: stmt
+   DEF:  [[IF; exp; THEN; stmt; ELSE; stmt]; [exp; ARROW; exp]; [QUOTE]; [TAB]]
+   -> Not_relevant
+
+FACTORS OF [[IF; exp; THEN; stmt; ELSE; stmt]; [exp; ARROW; exp]; [QUOTE]; [TAB]] :
+[] -- [[IF; exp; THEN; stmt; ELSE; stmt]; [exp; ARROW; exp]; [QUOTE]; [TAB]] -- [] :
+
+*** check_for_rec_def
+   LEFT REC
+   SYMB: exp
+   DEF:  [[NUM]; [exp; +; exp]; [DO]]
+   -> Not_relevant
+
+
+*** check_for_rec_def
+   RIGHT REC
+   SYMB: exp
+   DEF:  [[NUM]; [exp; +; exp]; [DO]]
+   -> Not_relevant
+
+FACTORS OF [[NUM]; [exp; +; exp]; [DO]] :
+[] -- [[NUM]; [exp; +; exp]; [DO]] -- [] :

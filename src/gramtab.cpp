@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <new>
 #include <unordered_map>
 
@@ -87,6 +92,103 @@ std::optional<FileId> file_id(int fd) {
 [[noreturn]] void cannot_open(const std::string& name, int err) {
   throw utils::Exit{2, "gramtab: cannot open " + name + ": " + utils::error_text(err) + "\n"};
 }
+
+// An output file. A regular file (or one that a symbolic link leads to) is
+// replaced whole: the text goes to a new file beside it, which takes its
+// place only once all of it is written, so that a failed run leaves the
+// previous file as it was. Anything else (a device, a pipe, a terminal) is
+// written directly.
+class Output {
+ public:
+  explicit Output(const std::string& name) : name_(name) {
+    struct stat st;
+    std::string target = name;
+    bool replace = false;
+    if (::lstat(name.c_str(), &st) != 0) {
+      replace = errno == ENOENT;
+    } else if (S_ISLNK(st.st_mode)) {
+      // The file the link leads to is replaced; the link stays a link.
+      if (char* real = ::realpath(name.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+        replace = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+      }
+      keep_mode_ = replace;
+    } else if (S_ISREG(st.st_mode)) {
+      replace = true;
+      keep_mode_ = true;
+    }
+    if (!replace) {
+      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (fd_ < 0) cannot_open(name, errno);
+      return;
+    }
+    target_ = target;
+    create_beside(st);
+  }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+  }
+
+  // The descriptor, handed over: its writer closes it.
+  int release_fd() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+  // Puts the written file in place of the target (its descriptor closed).
+  void commit() {
+    if (temp_.empty()) return;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+      throw utils::Exit{2, "gramtab: cannot write " + name_ + ": " + utils::error_text(errno) +
+                               "; it was left as it was\n"};
+    }
+    temp_.clear();
+  }
+
+ private:
+  void create_beside(const struct stat& old) {
+    std::size_t slash = target_.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
+    std::string base = target_.substr(slash == std::string::npos ? 0 : slash + 1);
+    auto seed = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    for (int attempt = 0;; ++attempt) {
+      char suffix[32];
+      std::snprintf(suffix, sizeof suffix, ".%d.%llx", static_cast<int>(::getpid()),
+                    (seed + static_cast<unsigned long long>(attempt) * 0x9e3779b97f4a7c15ULL) &
+                        0xffffffULL);
+      std::string temp = dir + "." + base + suffix + ".tmp";
+      fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0) {
+        temp_ = temp;
+        break;
+      }
+      if (errno == ENOENT || errno == ENOTDIR) cannot_open(name_, errno);
+      if (errno != EEXIST || attempt == 100) {
+        throw utils::Exit{2, "gramtab: cannot write " + name_ + ": cannot create a file in " +
+                                 (dir.empty() ? std::string("./") : dir) + ": " +
+                                 utils::error_text(errno) + "\n"};
+      }
+    }
+    if (keep_mode_) {
+      // The new file keeps the old one's permission bits and, where the
+      // system lets us, its owner.
+      (void)!::fchown(fd_, old.st_uid, old.st_gid);
+      ::fchmod(fd_, old.st_mode & 07777);
+    }
+  }
+
+  std::string name_;    // as the user gave it
+  std::string target_;  // the file replaced
+  std::string temp_;    // the new file, until it takes the target's place
+  int fd_ = -1;
+  bool keep_mode_ = false;
+};
 
 // Reads a whole file; on failure returns the errno.
 int read_all(int fd, std::string& out) {
@@ -252,7 +354,7 @@ class Driver {
   }
 
   // Opens a file for writing, unless it is one of the run's input files.
-  Fd open_output(const std::string& name) {
+  std::unique_ptr<Output> open_output(const std::string& name) {
     struct stat st;
     if (::stat(name.c_str(), &st) == 0) {
       for (const auto& id : inputs_) {
@@ -262,9 +364,7 @@ class Driver {
         }
       }
     }
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) cannot_open(name, errno);
-    return Fd(fd);
+    return std::make_unique<Output>(name);
   }
 
   void latex_out(const ebnf::EbnfGrammar& eg, ebnf::DisplayTable& display,
@@ -282,19 +382,19 @@ class Driver {
     std::string name = outfile_.empty() ? chop_extension(base_name(infile_)) + ".tex" : outfile_;
     v_.printf("DBG: writing to \"" + name + "\"\n", 1, dbg_main_);
     {
-      Fd fd = open_output(name);
-      utils::Writer out(fd.fd, name, 1 << 16, 1 << 20);
-      fd.fd = -1;  // the writer closes it
+      auto file = open_output(name);
+      utils::Writer out(file->release_fd(), name, 1 << 16, 1 << 20);
       ebnf::to_latex(out, eg, display, symbols, groups, commands);
       out.close();
+      file->commit();
     }
     if (!gen_main_) return;
     std::string main_name = chop_extension(name) + "_main.tex";
-    Fd fd = open_output(main_name);
-    utils::Writer out(fd.fd, main_name);
-    fd.fd = -1;
+    auto file = open_output(main_name);
+    utils::Writer out(file->release_fd(), main_name);
     ebnf::make_latex_top(out, base_name(name));
     out.close();
+    file->commit();
   }
 
   const std::vector<std::string>& args_;

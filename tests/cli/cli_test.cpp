@@ -12,10 +12,18 @@
 //   status           expected exit status (default 0)
 //   stdout-to PATH   standard output goes to PATH (e.g. /dev/full)
 //   close-stdout     standard output is closed
+//   fsize-limit      the largest file the run may write, in bytes (RLIMIT_FSIZE,
+//                    with SIGXFSZ ignored, as a full disk shows itself)
+//   mode NAME        octal permission bits set on file NAME before the run and
+//                    expected of it after the run
+//   symlink NAME     a symbolic link NAME to the path given, which must still be
+//                    a link after the run
+//   only-files       the names of all files in the directory after the run
 // Content is the section's lines, each ending in a newline; a header ending
 // in " -n" drops the last newline. A line "@include FILE" stands for the
 // whole content of tests/cli/fixtures/FILE (such as the generated preamble).
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +55,10 @@ struct Case {
   int status = 0;
   std::string stdout_to;
   bool close_stdout = false;
+  long fsize_limit = 0;
+  std::vector<std::pair<std::string, unsigned>> modes;
+  std::vector<std::pair<std::string, std::string>> symlinks;
+  std::optional<std::vector<std::string>> only_files;
 };
 
 std::string read_file(const fs::path& p) {
@@ -106,6 +119,14 @@ Case parse_case(const std::string& text) {
       c.absent.push_back(name);
     } else if (kind == "status") {
       c.status = std::stoi(body.at(0));
+    } else if (kind == "fsize-limit") {
+      c.fsize_limit = std::stol(body.at(0));
+    } else if (kind == "mode") {
+      c.modes.emplace_back(name, static_cast<unsigned>(std::stoul(body.at(0), nullptr, 8)));
+    } else if (kind == "symlink") {
+      c.symlinks.emplace_back(name, body.at(0));
+    } else if (kind == "only-files") {
+      c.only_files = body;
     } else if (kind == "stdout-to") {
       c.stdout_to = name;
     } else if (kind == "close-stdout") {
@@ -145,11 +166,16 @@ struct Result {
 // Runs the tool in `dir`; exported for the corpus tests.
 Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
                 const std::optional<std::string>& stdin_text, const std::string& stdout_to,
-                bool close_stdout) {
+                bool close_stdout, long fsize_limit) {
   write_file(dir / ".stdin", stdin_text.value_or(""));
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(120);
+    if (fsize_limit > 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      struct rlimit lim{static_cast<rlim_t>(fsize_limit), static_cast<rlim_t>(fsize_limit)};
+      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(123);
+    }
     int in = open(".stdin", O_RDONLY);
     int out = open(stdout_to.empty() ? ".stdout" : stdout_to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -179,6 +205,12 @@ Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
   return r;
 }
 
+Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
+                const std::optional<std::string>& stdin_text, const std::string& stdout_to,
+                bool close_stdout) {
+  return run_tool(dir, args, stdin_text, stdout_to, close_stdout, 0);
+}
+
 class CliCase : public testing::TestWithParam<std::string> {};
 
 TEST_P(CliCase, Matches) {
@@ -188,7 +220,9 @@ TEST_P(CliCase, Matches) {
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   fs::path dir(tmpl);
   for (const auto& [name, content] : c.files) write_file(dir / name, content);
-  Result r = run_tool(dir, c.args, c.stdin_text, c.stdout_to, c.close_stdout);
+  for (const auto& [name, mode] : c.modes) fs::permissions(dir / name, static_cast<fs::perms>(mode));
+  for (const auto& [name, target] : c.symlinks) fs::create_symlink(target, dir / name);
+  Result r = run_tool(dir, c.args, c.stdin_text, c.stdout_to, c.close_stdout, c.fsize_limit);
   EXPECT_EQ(r.status, c.status) << "stderr was:\n" << r.err;
   if (c.stdout_to.empty()) {
     EXPECT_TRUE(r.out == c.stdout_text) << "stdout:\n" << diff(c.stdout_text, r.out);
@@ -200,6 +234,21 @@ TEST_P(CliCase, Matches) {
     EXPECT_TRUE(got == content) << name << ":\n" << diff(content, got);
   }
   for (const auto& name : c.absent) EXPECT_FALSE(fs::exists(dir / name)) << name << " exists";
+  for (const auto& [name, mode] : c.modes) {
+    auto got = static_cast<unsigned>(fs::status(dir / name).permissions() & fs::perms::mask);
+    EXPECT_EQ(got, mode) << name << ": mode " << std::oct << got;
+  }
+  for (const auto& [name, target] : c.symlinks) {
+    EXPECT_TRUE(fs::is_symlink(dir / name)) << name << " is no longer a link";
+  }
+  if (c.only_files) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = *c.only_files;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+  }
   fs::remove_all(dir);
 }
 

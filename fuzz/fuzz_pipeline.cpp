@@ -3,12 +3,15 @@
 // into memory. Errors that end a run are ordinary outcomes here.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "ebnf.hpp"
 #include "ebnf_latex.hpp"
 #include "gramtab.hpp"
+#include "language.hpp"
 #include "grammar.hpp"
 #include "grammar2ebnf.hpp"
 #include "utils.hpp"
@@ -44,6 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (with_tokens) defs = gramtab::tok_defs_of_text(tokens_text, v);
     ebnf::DisplayTable display;
     ebnf::EbnfGrammar eg = grammar2ebnf::f(g, defs.terminal_defs, defs.nonterminal_defs, display, v);
+    // The conversion keeps every definition's language (on short strings,
+    // to keep each run cheap); a difference is a finding.
+    if (auto d = language::compare_all(g, eg, language::Bounds{5, 500})) {
+      std::fprintf(stderr, "conversion changed a language: %s\n", language::describe(*d).c_str());
+      std::abort();
+    }
     std::vector<grammar::Sym> symbols = g.def_symbols();
     std::vector<ebnf::OutputGroup> groups = gramtab::mk_groups(g);
     ebnf::dump(ow, eg, symbols, groups);

@@ -1,5 +1,7 @@
 #include "ebnf_latex.hpp"
 
+#include <algorithm>
+
 #include <set>
 #include <stdexcept>
 
@@ -106,6 +108,36 @@ constexpr std::string_view main_head = R"TEX(
 \input{)TEX";
 
 constexpr std::string_view main_end = "}\n\\ebnftable\n\n\\end{document}\n";
+constexpr std::string_view main_end_with_index =
+    "}\n\\ebnftable\n\n\\newpage\n\\ebnfindex\n\n\\end{document}\n";
+
+// The macros of links and of the index. Each may be defined before the
+// file is input; whether hyperref is loaded is decided where they are
+// used, so that the order of the packages does not matter.
+constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
+\ifx\bnflink\undefined%
+\gdef\bnflink#1#2{\ifx\hyperlink\undefined#2\else\hyperlink{gramtab.#1}{\mbox{#2}}\fi}%
+\fi%
+\ifx\bnftarget\undefined%
+\gdef\bnftarget#1#2{\ifx\hypertarget\undefined\else\hypertarget{gramtab.#1}{}\fi#2\label{gramtab:#1}}%
+\fi%
+\ifx\bnfindexpage\undefined%
+\gdef\bnfindexpage#1{\ifx\hyperlink\undefined\pageref{gramtab:#1}\else\pageref*{gramtab:#1}\fi}%
+\fi%
+\ifx\bnfindexentry\undefined%
+\gdef\bnfindexentry#1#2{\mbox{\bnflink{#1}{#2~\bnfindexpage{#1}}}}%
+\fi%
+\ifx\bnfindexsep\undefined%
+\gdef\bnfindexsep{\hskip 1.5em plus 1em minus 0.5em\relax}%
+\fi%
+\ifx\bnfindexstart\undefined%
+\gdef\bnfindexstart{\par\raggedright}%
+\fi%
+\ifx\bnfindexend\undefined%
+\gdef\bnfindexend{\par}%
+\fi%
+\endgroup%
+)TEX";
 
 const Style latex_style{"EPS",         "VOID", " ",          " \\bnfor{} ", "\\bnfgroup{", "}",
                         "\\bnflist{", "}",    "\\bnfopt{", "}"};
@@ -248,8 +280,8 @@ namespace {
 // Writes tables, remembering each symbol's display entry after its first use.
 class LatexWriter {
  public:
-  LatexWriter(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d)
-      : out_(out), g_(g), d_(d), ids_(g.names().size(), unknown) {}
+  LatexWriter(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d, bool links = false)
+      : out_(out), g_(g), d_(d), ids_(g.names().size(), unknown), links_(links) {}
 
   static constexpr DisplayTable::Id unknown = utils::Interner::none() - 1;
 
@@ -262,8 +294,17 @@ class LatexWriter {
     if (ids_[s] == unknown) ids_[s] = d_.find_id(g_.name(s));
     return ids_[s];
   }
+  // A use of a symbol: a link to its row where it has one and is shown as
+  // a non-terminal.
   void right_form(Sym s) {
     DisplayTable::Id i = id(s);
+    bool link = links_ && has_row(g_, s) &&
+                (i == utils::Interner::none() || !d_.forms(i).right_terminal);
+    if (link) out_ << "\\bnflink{" << static_cast<long long>(s) << "}{";
+    plain_right_form(s, i);
+    if (link) out_ << '}';
+  }
+  void plain_right_form(Sym s, DisplayTable::Id i) {
     if (i == utils::Interner::none()) {
       out_ << "\\bnfrightident{";
       texify_to(out_, g_.name(s));
@@ -319,7 +360,9 @@ class LatexWriter {
     bool first = true;
     for (Expr row : rows) {
       if (first) {
+        if (links_) out_ << "\\bnftarget{" << static_cast<long long>(n) << "}{";
         left_form(n);
+        if (links_) out_ << '}';
         out_ << " & \\bnfdef &\n";
       } else {
         out_.blanks(g_.name(n).size());
@@ -342,6 +385,40 @@ class LatexWriter {
     out_ << "\\end{longtable}\n}\n";
   }
 
+  // \ebnfindex: the symbols that have a row, in the order a reader looks
+  // them up (letters without regard to case, then bytes), each with the
+  // page of its row.
+  void index_to_latex(const std::vector<Sym>& symbols) {
+    std::vector<Sym> entries;
+    for (Sym s : symbols) {
+      if (has_row(g_, s)) entries.push_back(s);
+    }
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    std::stable_sort(entries.begin(), entries.end(), [&](Sym a, Sym b) {
+      std::string_view x = g_.name(a), y = g_.name(b);
+      bool less = std::lexicographical_compare(
+          x.begin(), x.end(), y.begin(), y.end(),
+          [&](char p, char q) { return lower(p) < lower(q); });
+      bool more = std::lexicographical_compare(
+          y.begin(), y.end(), x.begin(), x.end(),
+          [&](char p, char q) { return lower(p) < lower(q); });
+      if (less != more) return less;
+      return std::lexicographical_compare(
+          x.begin(), x.end(), y.begin(), y.end(),
+          [](char p, char q) { return static_cast<unsigned char>(p) < static_cast<unsigned char>(q); });
+    });
+    out_ << "\\newcommand{\\ebnfindex}{\n\\bnfindexstart\n";
+    bool first = true;
+    for (Sym s : entries) {
+      if (!first) out_ << "\\bnfindexsep\n";
+      first = false;
+      out_ << "\\bnfindexentry{" << static_cast<long long>(s) << "}{";
+      left_form(s);
+      out_ << "}";
+    }
+    out_ << "\n\\bnfindexend\n}\n";
+  }
+
  private:
   utils::Writer& out_;
   const EbnfGrammar& g_;
@@ -349,6 +426,7 @@ class LatexWriter {
   std::vector<DisplayTable::Id> ids_;  // by Sym
   std::vector<std::string> forms_;     // by display entry: its right-hand form
   Renderer renderer_;
+  bool links_;
 };
 
 bool letters_only(std::string_view s) {
@@ -379,14 +457,16 @@ std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names) {
   return std::string(best);
 }
 
-std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups) {
+std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
+                                        const LatexOptions& options) {
   std::set<std::string, std::less<>> used{"ebnftable"};
+  if (options.links) used.insert("ebnfindex");
   for (const auto& g : groups) {
     if (letters_only(g.group_name)) used.insert(g.group_name);
   }
   std::vector<std::string> out;
   for (const auto& g : groups) {
-    if (letters_only(g.group_name)) {
+    if (letters_only(g.group_name) && !(options.links && g.group_name == "ebnfindex")) {
       out.push_back(g.group_name);
       continue;
     }
@@ -401,13 +481,23 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups) 
   return out;
 }
 
+bool has_row(const EbnfGrammar& g, Sym s) {
+  const Entry* e = g.find(s);
+  return e != nullptr && (e->mode == PrintMode::Normal || e->mode == PrintMode::Short);
+}
+
 void to_latex(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d,
               const std::vector<Sym>& symbols, const std::vector<OutputGroup>& groups,
-              const std::vector<std::string>& commands) {
-  LatexWriter w(out, g, d);
-  out << preamble << "\\newlength\\rulelhs\n\\newlength\\rulemid\n\\newlength\\rulerhs\n";
+              const std::vector<std::string>& commands, const LatexOptions& options) {
+  LatexWriter w(out, g, d, options.links);
+  out << preamble;
+  if (options.links) out << links_preamble;
+  out << "\\newlength\\rulelhs\n\\newlength\\rulemid\n\\newlength\\rulerhs\n";
+  // The index comes last: the display forms it shows are those the tables
+  // settled.
   if (groups.empty()) {
     w.group_to_latex("ebnftable", symbols);
+    if (options.links) w.index_to_latex(symbols);
     return;
   }
   for (std::size_t i = 0; i < groups.size(); ++i) w.group_to_latex(commands[i], groups[i].members);
@@ -417,10 +507,11 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d,
         << "\\" << commands[i] << "\n\n";
   }
   out << "}\n";
+  if (options.links) w.index_to_latex(symbols);
 }
 
-void make_latex_top(utils::Writer& out, std::string_view name) {
-  out << main_head << name << main_end;
+void make_latex_top(utils::Writer& out, std::string_view name, const LatexOptions& options) {
+  out << main_head << name << (options.links ? main_end_with_index : main_end);
 }
 
 }  // namespace ebnf

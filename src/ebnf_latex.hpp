@@ -70,17 +70,31 @@ std::string latex_of_ebnf(const EbnfGrammar& g, DisplayTable& d, Expr e, bool to
 // The name with the most bytes, the first among equals; "" for none.
 std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names);
 
+// With links, the left symbol of every row is a link target, every use of a
+// symbol that has a row links to it, and \ebnfindex prints an index of
+// those symbols with the pages of their rows.
+struct LatexOptions {
+  bool links = false;
+};
+
 // LaTeX command names for the groups: a name of ASCII letters is kept;
 // any other keeps its letters only, with "X" appended until it differs from
-// every other command and from "ebnftable".
-std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups);
+// every other command and from "ebnftable" (and, with links, "ebnfindex").
+std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
+                                        const LatexOptions& options = {});
+
+
+// Whether a symbol gets rows of its own: defined, and printed neither in
+// place of its uses (expand) nor left out (ignore).
+bool has_row(const EbnfGrammar& g, Sym s);
 
 // The whole generated file. `commands` holds one command name per group.
 void to_latex(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d,
               const std::vector<Sym>& symbols, const std::vector<OutputGroup>& groups,
-              const std::vector<std::string>& commands);
+              const std::vector<std::string>& commands, const LatexOptions& options = {});
 
-// The sample main document that inputs the generated file `name`.
-void make_latex_top(utils::Writer& out, std::string_view name);
+// The sample main document that inputs the generated file `name`; with
+// links, it also prints the index after the tables.
+void make_latex_top(utils::Writer& out, std::string_view name, const LatexOptions& options = {});
 
 }  // namespace ebnf

@@ -46,6 +46,7 @@ constexpr OptionSpec options[] = {
     {"-version", false, ":  print version and stop"},
     {"-v", false, ":  set verbose mode"},
     {"-dbg", true, ": set debug flag"},
+    {"-links", false, "  :  link each symbol to its definition, and define \\ebnfindex"},
     {"-a", false, "      :  show tokens as their %token aliases"},
 };
 
@@ -266,7 +267,7 @@ class Driver {
       ebnf::dump(io_.out, eg, symbols, groups);
       return;
     }
-    std::vector<std::string> commands = ebnf::group_commands(groups);
+    std::vector<std::string> commands = ebnf::group_commands(groups, latex_options_);
     for (std::size_t i = 0; i < groups.size(); ++i) {
       if (commands[i] != groups[i].group_name) {
         v_.printf("group \"" + groups[i].group_name + "\" is written as \\" + commands[i] + "\n");
@@ -342,6 +343,7 @@ class Driver {
     }
     if (k == "-v") v_.on();
     if (k == "-a") aliases_ = true;
+    if (k == "-links") latex_options_.links = true;
     if (k == "-dbg") {
       if (std::find(dbg_names.begin(), dbg_names.end(), arg) == dbg_names.end()) {
         std::string names;
@@ -376,7 +378,7 @@ class Driver {
     }
     if (outfile_.empty() && (to_stdout_ || from_stdin_)) {
       v_.printf("DBG: writing to stdout\n", 1, dbg_main_);
-      ebnf::to_latex(io_.out, eg, display, symbols, groups, commands);
+      ebnf::to_latex(io_.out, eg, display, symbols, groups, commands, latex_options_);
       return;
     }
     std::string name = outfile_.empty() ? chop_extension(base_name(infile_)) + ".tex" : outfile_;
@@ -384,7 +386,7 @@ class Driver {
     {
       auto file = open_output(name);
       utils::Writer out(file->release_fd(), name, 1 << 16, 1 << 20);
-      ebnf::to_latex(out, eg, display, symbols, groups, commands);
+      ebnf::to_latex(out, eg, display, symbols, groups, commands, latex_options_);
       out.close();
       file->commit();
     }
@@ -392,7 +394,7 @@ class Driver {
     std::string main_name = chop_extension(name) + "_main.tex";
     auto file = open_output(main_name);
     utils::Writer out(file->release_fd(), main_name);
-    ebnf::make_latex_top(out, base_name(name));
+    ebnf::make_latex_top(out, base_name(name), latex_options_);
     out.close();
     file->commit();
   }
@@ -408,6 +410,7 @@ class Driver {
   std::string outfile_;
   bool to_stdout_ = false;
   bool aliases_ = false;
+  ebnf::LatexOptions latex_options_;
   std::string tokfile_;
   bool testl_ = false;
   bool testy_ = false;

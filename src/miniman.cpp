@@ -127,6 +127,26 @@ const std::string_view manual_text = R"MAN(
    lines of the file given with -t, which thus wins where both name a
    token. So `%token AND "and"` shows AND as `and`. -a changes the EBNF and
    Latex output only, not -testl and -testy.
+
+## Links and index (-links)
+
+   With -links, the left symbol of every row is a link target, every use
+   of a symbol that has a row links to it (in every table, and inside
+   expanded symbols), and the command \ebnfindex prints an index of those
+   symbols, sorted without regard to case, with the pages of their rows.
+   Links need the hyperref package; without it the file compiles all the
+   same and the index shows page numbers only. These commands can be
+   defined before the file is input:
+```
+   \newcommand{\bnflink}[2]{...}        a use linking to row #1
+   \newcommand{\bnftarget}[2]{...}      the left symbol of row #1
+   \newcommand{\bnfindexentry}[2]{...}  an index entry: name #2, row #1
+   \newcommand{\bnfindexpage}[1]{...}   the page of row #1
+   \newcommand{\bnfindexsep}{...}       between index entries
+   \newcommand{\bnfindexstart}{...}     before the index
+   \newcommand{\bnfindexend}{...}       after the index
+```
+   With -main too, the sample document prints the index after the tables.
 )MAN";
 
 }  // namespace miniman

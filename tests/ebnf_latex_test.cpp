@@ -83,4 +83,12 @@ TEST(GroupCommands, LettersOnlyAndUnique) {
                                       "ebnftableX", "abXX"}));
 }
 
+// With links, \ebnfindex is taken too.
+TEST(GroupCommands, IndexNameTakenWithLinks) {
+  std::vector<ebnf::OutputGroup> groups{{"ebnfindex", {}}, {"ebnf-index", {}}, {"x", {}}};
+  EXPECT_EQ(ebnf::group_commands(groups), (std::vector<std::string>{"ebnfindex", "ebnfindexX", "x"}));
+  EXPECT_EQ(ebnf::group_commands(groups, ebnf::LatexOptions{true}),
+            (std::vector<std::string>{"ebnfindexX", "ebnfindexXX", "x"}));
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ TEST(ManPage, DescribesEveryOption) {
     EXPECT_TRUE(entries.count(roff)) << key;
     ++options;
   }
-  EXPECT_EQ(options, 16);
+  EXPECT_EQ(options, 17);
 }
 
 TEST(FileNames, ExtensionRules) {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Compiles, with pdflatex, the main documents gramtab writes for the fixtures
-# here and for every grammar of the corpus. Any LaTeX error, and a missing
-# corpus, fails.
+# here and for every grammar of the corpus, without and with -links. With
+# -links each document is typeset twice and must have no undefined
+# reference, and check_links.py checks its links in the PDF (python3-pypdf);
+# a document without hyperref must compile too. Any LaTeX error, and a
+# missing corpus, fails.
 # usage: compile.sh GRAMTAB CORPUS_DIR FIXTURE_DIR
 set -u
 gramtab=$1 corpus=$(cd "$2" 2>/dev/null && pwd) fixtures=$(cd "$3" && pwd)
@@ -33,11 +36,47 @@ compile() {
 compile single "$fixtures/single.y" -t "$fixtures/tokens"
 compile groups "$fixtures/groups.y" -t "$fixtures/tokens"
 compile escapes "$fixtures/escapes.y" -t "$fixtures/tokens"
+# compile_links NAME GRAMMAR [more gramtab words]
+compile_links() {
+  local name=$1-links grammar=$2 dir
+  shift 2
+  dir="$work/$name"
+  mkdir -p "$dir"
+  if ! (cd "$dir" && "$gramtab" "$grammar" -o "$name.tex" -main -links "$@" >gramtab.log 2>&1); then
+    echo "FAIL $name: gramtab failed"; cat "$dir/gramtab.log"; failed=1; return
+  fi
+  if ! (cd "$dir" && pdflatex -interaction=nonstopmode -halt-on-error "${name}_main.tex" >latex.log 2>&1 &&
+        pdflatex -interaction=nonstopmode -halt-on-error "${name}_main.tex" >latex.log 2>&1); then
+    echo "FAIL $name: pdflatex failed"; grep -A5 '^!' "$dir/latex.log" | head -20; failed=1; return
+  fi
+  if grep -qE "Reference .* undefined|undefined references" "$dir/${name}_main.log"; then
+    echo "FAIL $name: undefined references"; grep -E "Reference .* undefined|undefined references" "$dir/${name}_main.log" | head -5; failed=1; return
+  fi
+  if ! /usr/bin/python3 "$fixtures/check_links.py" "$dir/$name.tex" "$dir/${name}_main.pdf" \
+      "$dir/${name}_main.aux"; then
+    echo "FAIL $name: links"; failed=1; return
+  fi
+  # The same tables in a document without hyperref.
+  printf '%s\n' '\documentclass{article}' '\usepackage{longtable}' '\begin{document}' \
+    "\\input{$name.tex}" '\ebnftable' '\ebnfindex' '\end{document}' >"$dir/plain.tex"
+  if (cd "$dir" && pdflatex -interaction=nonstopmode -halt-on-error plain.tex >plain.out 2>&1 &&
+      pdflatex -interaction=nonstopmode -halt-on-error plain.tex >plain.out 2>&1) &&
+     ! grep -qE "Reference .* undefined|undefined references" "$dir/plain.log"; then
+    echo "ok   $name (and without hyperref)"
+  else
+    echo "FAIL $name: without hyperref"; grep -A5 '^!' "$dir/plain.out" | head -20; failed=1
+  fi
+}
+compile_links single "$fixtures/single.y" -t "$fixtures/tokens"
+compile_links groups "$fixtures/groups.y" -t "$fixtures/tokens"
+compile_links escapes "$fixtures/escapes.y" -t "$fixtures/tokens"
+compile_links link-names "$fixtures/link_names.y"
 found=0
 for y in "$corpus"/*.y; do
   [ -e "$y" ] || continue
   found=1
   compile "$(basename "$y" .y)" "$y"
+  compile_links "$(basename "$y" .y)" "$y"
 done
 if [ $found = 0 ]; then echo "FAIL: no grammars in $corpus"; failed=1; fi
 compile li-read-tokens "$corpus/li-read.y" -t "$fixtures/li-read.tokens"

@@ -1,6 +1,9 @@
 // Fuzzes the whole pipeline in-process: token dump, grammar dump, conversion
-// (with a token file when the input holds one), EBNF dump and LaTeX output
-// into memory. Errors that end a run are ordinary outcomes here.
+// (with a token file when the input holds one, and the grammar's %token
+// aliases when the first byte is odd), the check that the conversion keeps
+// every definition's language, EBNF dump and LaTeX output (with links when
+// bit 2 of the first byte is set) into memory. Errors that end a run are
+// ordinary outcomes here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   utils::Writer ow(&out), ew(&err);
   verbose::Verbose v(ew);
   if (!input.empty() && (input.back() & 1)) v.on();
+  // The bits of the first byte choose -a (aliases) and -links.
+  const bool aliases = !input.empty() && (input.front() & 1);
+  ebnf::LatexOptions latex_options{!input.empty() && (input.front() & 2)};
   try {
     ylexer::Lexer lexer(grammar_text);
     while (lexer.get_token()) {
@@ -40,11 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const utils::Exit&) {
   }
   try {
-    ylexer::Lexer lexer(grammar_text);
-    grammar::Grammar g = grammar::of_yacc(lexer);
+    ylexer::Lexer lexer(grammar_text, aliases);
+    grammar::Grammar g = grammar::of_yacc(lexer, aliases);
     g.dump(ow);
     grammar2ebnf::TokenDefs defs;
-    if (with_tokens) defs = gramtab::tok_defs_of_text(tokens_text, v);
+    std::string tok_text(with_tokens ? tokens_text : std::string_view());
+    if (aliases) tok_text += gramtab::alias_lines(g.token_aliases(), tok_text);
+    if (with_tokens || aliases) defs = gramtab::tok_defs_of_text(tok_text, v);
     ebnf::DisplayTable display;
     ebnf::EbnfGrammar eg = grammar2ebnf::f(g, defs.terminal_defs, defs.nonterminal_defs, display, v);
     // The conversion keeps every definition's language (on short strings,
@@ -56,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<grammar::Sym> symbols = g.def_symbols();
     std::vector<ebnf::OutputGroup> groups = gramtab::mk_groups(g);
     ebnf::dump(ow, eg, symbols, groups);
-    ebnf::to_latex(ow, eg, display, symbols, groups, ebnf::group_commands(groups));
-    ebnf::make_latex_top(ow, "g.tex");
+    ebnf::to_latex(ow, eg, display, symbols, groups, ebnf::group_commands(groups, latex_options),
+                   latex_options);
+    ebnf::make_latex_top(ow, "g.tex", latex_options);
   } catch (const utils::Exit&) {
   }
   ow.flush();

@@ -38,7 +38,7 @@ struct Classes {
   // String and character literals in code: the quote and the backslash.
   bool string_stop[257] = {};
   bool char_stop[257] = {};
-  Classes() {
+  constexpr Classes() {
     for (int c = 0; c < 256; ++c) {
       xalnum[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                   c == '_' || c == '.';
@@ -51,7 +51,8 @@ struct Classes {
     }
   }
 };
-const Classes classes;
+// Built by the compiler: nothing runs at start-up.
+constexpr Classes classes;
 
 bool isxalnum(int c) { return classes.xalnum[c]; }
 bool isspace(int c) { return (c >= 9 && c <= 13) || c == 32; }

@@ -132,6 +132,8 @@ struct Style {
   std::string_view alt_sep, group_open, group_close;
   std::string_view star_open, star_close;
   std::string_view opt_open, opt_close;
+  // A choice repeated as a whole is grouped (railroad diagrams need it).
+  bool group_repeated_choice = false;
 };
 
 extern const Style text_style;
@@ -217,7 +219,7 @@ class Renderer {
         case ExprKind::Opt:
           if (f.next == 0) {
             f.next = 1;
-            visit(e->sub(), 0, true);
+            visit(e->sub(), 0, !(e->kind == ExprKind::Star && st.group_repeated_choice));
           } else {
             emit(e->kind == ExprKind::Star ? st.star_close : st.opt_close);
             stack_.pop_back();

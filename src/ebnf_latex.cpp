@@ -108,6 +108,17 @@ constexpr std::string_view main_head = R"TEX(
 \input{)TEX";
 
 constexpr std::string_view main_end = "}\n\\ebnftable\n\n\\end{document}\n";
+// The macro that introduces each diagram, with the left symbol.
+constexpr std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
+\ifx\bnfrailname\undefined%
+\gdef\bnfrailname#1{\par\medskip\noindent#1\par\nobreak}%
+\fi%
+\ifx\bnfrailor\undefined%
+\gdef\bnfrailor{\par\nobreak\noindent\bnfor\par\nobreak}%
+\fi%
+\endgroup%
+)TEX";
+
 constexpr std::string_view main_end_with_index =
     "}\n\\ebnftable\n\n\\newpage\n\\ebnfindex\n\n\\end{document}\n";
 
@@ -138,6 +149,22 @@ constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
 \fi%
 \endgroup%
 )TEX";
+
+// Railroad diagrams, in the syntdiag environment of the syntax package: a
+// choice is a stack of its alternatives, an option a stack whose first path
+// is empty, a repetition a rep (looping back under its body) that may be
+// passed by.
+const Style rail_style{"\\tok{}",
+                       "\\tok{VOID}",
+                       " ",
+                       " \\\\ ",
+                       "\\begin{stack} ",
+                       " \\end{stack}",
+                       "\\begin{stack} \\\\ \\begin{rep}[b] ",
+                       " \\end{rep} \\end{stack}",
+                       "\\begin{stack} \\\\ ",
+                       " \\end{stack}",
+                       true};
 
 const Style latex_style{"EPS",         "VOID", " ",          " \\bnfor{} ", "\\bnfgroup{", "}",
                         "\\bnflist{", "}",    "\\bnfopt{", "}"};
@@ -338,6 +365,86 @@ class LatexWriter {
         [&](Sym s) { right_form(s); });
   }
 
+  // A definition's diagram: every choice is drawn as a stack, the top one
+  // too; each symbol is a \tok holding its usual form.
+  void rail_expr(Expr e) {
+    renderer_.run(
+        g_, e, false, rail_style, [&](std::string_view t) { out_.put(t); },
+        [&](Sym s) {
+          out_ << "\\tok{";
+          right_form(s);
+          out_ << '}';
+        });
+  }
+
+  // The width of an expression's diagram, in characters of its names,
+  // roughly: a diagram breaks across lines only between the items of its
+  // outermost sequence, so a wide choice must not stand there as a whole.
+  std::size_t rail_width(Expr e, int depth = 0) {
+    if (depth > 64) return 1000;  // deep enough to be wide
+    switch (e->kind) {
+      case ExprKind::Eps:
+      case ExprKind::Void:
+        return 4;
+      case ExprKind::Symbol: {
+        const Entry* x = g_.find(e->sym());
+        if (x != nullptr && x->mode == PrintMode::Expand) return 40;  // its own diagram, inlined
+        return g_.name(e->sym()).size() + 3;
+      }
+      case ExprKind::Seq: {
+        std::size_t w = 0;
+        if (e->of_syms) {
+          for (Sym x : e->syms()) w += g_.name(x).size() + 3;
+        } else {
+          for (Expr p : e->items()) w += rail_width(p, depth + 1);
+        }
+        return w;
+      }
+      case ExprKind::Choice: {
+        std::size_t w = 0;
+        for (Expr p : e->items()) w = std::max(w, rail_width(p, depth + 1));
+        return w + 4;
+      }
+      case ExprKind::Star:
+      case ExprKind::Opt:
+        return rail_width(e->sub(), depth + 1) + 4;
+    }
+    return 0;
+  }
+
+  // A definition: its left symbol, then its diagram. A choice at the top
+  // that is too wide or too tall for one stack is drawn as one diagram per
+  // alternative, joined by \bnfrailor, so that each can break across lines
+  // and pages.
+  void rail_def(Sym n) {
+    if (!has_row(g_, n)) return;
+    out_ << "\\bnfrailname{";
+    if (links_) out_ << "\\bnftarget{" << static_cast<long long>(n) << "}{";
+    left_form(n);
+    if (links_) out_ << '}';
+    out_ << "}\n";
+    Expr e = g_.find(n)->expr;
+    constexpr std::size_t max_width = 50, max_alternatives = 12;
+    bool split = e->kind == ExprKind::Choice &&
+                 (e->n > max_alternatives || rail_width(e) > max_width);
+    std::span<const Expr> parts = split ? e->items() : std::span(&e, 1);
+    bool first = true;
+    for (Expr part : parts) {
+      if (!first) out_ << "\\bnfrailor\n";
+      first = false;
+      out_ << "\\begin{syntdiag}\n";
+      rail_expr(part);
+      out_ << "\n\\end{syntdiag}\n";
+    }
+    out_ << '\n';
+  }
+
+  void rail_group_to_latex(std::string_view command, const std::vector<Sym>& names) {
+    out_ << "\\newcommand{\\" << command << "}{\n";
+    for (Sym n : names) rail_def(n);
+    out_ << "}\n";
+  }
+
   void start_table(const std::string& longest) {
     out_ << "\\settowidth\\rulelhs{" << texify(longest) << "}\n"
          << "\\settowidth\\rulemid{::=}\n"
@@ -492,15 +599,26 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d,
   LatexWriter w(out, g, d, options.links);
   out << preamble;
   if (options.links) out << links_preamble;
-  out << "\\newlength\\rulelhs\n\\newlength\\rulemid\n\\newlength\\rulerhs\n";
+  if (options.rail) {
+    out << rail_preamble;
+  } else {
+    out << "\\newlength\\rulelhs\n\\newlength\\rulemid\n\\newlength\\rulerhs\n";
+  }
+  auto body = [&](std::string_view command, const std::vector<Sym>& names) {
+    if (options.rail) {
+      w.rail_group_to_latex(command, names);
+    } else {
+      w.group_to_latex(command, names);
+    }
+  };
   // The index comes last: the display forms it shows are those the tables
   // settled.
   if (groups.empty()) {
-    w.group_to_latex("ebnftable", symbols);
+    body("ebnftable", symbols);
     if (options.links) w.index_to_latex(symbols);
     return;
   }
-  for (std::size_t i = 0; i < groups.size(); ++i) w.group_to_latex(commands[i], groups[i].members);
+  for (std::size_t i = 0; i < groups.size(); ++i) body(commands[i], groups[i].members);
   out << "\\newcommand{\\ebnftable}{\n";
   for (std::size_t i = 0; i < groups.size(); ++i) {
     out << "\\paragraph{Ebnf group {\\it " << texify(groups[i].group_name) << "}}~\\\\\n"
@@ -511,7 +629,16 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, DisplayTable& d,
 }
 
 void make_latex_top(utils::Writer& out, std::string_view name, const LatexOptions& options) {
-  out << main_head << name << (options.links ? main_end_with_index : main_end);
+  if (options.rail) {
+    // The diagrams need the syntax package.
+    constexpr std::string_view after = "\\usepackage{longtable}\n";
+    std::size_t at = main_head.find(after) + after.size();
+    out << main_head.substr(0, at) << "\\usepackage[rounded,nounderscore]{syntax}\n"
+        << main_head.substr(at);
+  } else {
+    out << main_head;
+  }
+  out << name << (options.links ? main_end_with_index : main_end);
 }
 
 }  // namespace ebnf

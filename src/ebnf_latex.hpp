@@ -73,8 +73,11 @@ std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names);
 // With links, the left symbol of every row is a link target, every use of a
 // symbol that has a row links to it, and \ebnfindex prints an index of
 // those symbols with the pages of their rows.
+// With rail, each table command prints railroad diagrams (the syntdiag
+// environment of the syntax package) instead of a table.
 struct LatexOptions {
   bool links = false;
+  bool rail = false;
 };
 
 // LaTeX command names for the groups: a name of ASCII letters is kept;

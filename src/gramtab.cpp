@@ -48,6 +48,7 @@ constexpr OptionSpec options[] = {
     {"-dbg", true, ": set debug flag"},
     {"-links", false, "  :  link each symbol to its definition, and define \\ebnfindex"},
     {"-a", false, "      :  show tokens as their %token aliases"},
+    {"-rail", false, "   :  draw railroad diagrams instead of tables"},
 };
 
 // The flag names -dbg accepts: the flags that exist when the table is made.
@@ -344,6 +345,7 @@ class Driver {
     if (k == "-v") v_.on();
     if (k == "-a") aliases_ = true;
     if (k == "-links") latex_options_.links = true;
+    if (k == "-rail") latex_options_.rail = true;
     if (k == "-dbg") {
       if (std::find(dbg_names.begin(), dbg_names.end(), arg) == dbg_names.end()) {
         std::string names;

@@ -92,3 +92,87 @@ TEST(GroupCommands, IndexNameTakenWithLinks) {
 }
 
 }  // namespace
+
+#include "grammar2ebnf.hpp"
+#include "verbose.hpp"
+#include "ylexer.hpp"
+
+namespace {
+
+// The diagrams -rail writes for a rules section: the text after the
+// preamble and the macros, one line a diagram part.
+std::string rail_of(std::string_view rules) {
+  std::string input = "%%\n" + std::string(rules);
+  ylexer::Lexer lexer{std::string_view(input)};
+  grammar::Grammar g = grammar::of_yacc(lexer);
+  std::string out, err;
+  utils::Writer ow(&out), ew(&err);
+  verbose::Verbose v(ew);
+  ebnf::DisplayTable display;
+  ebnf::EbnfGrammar eg = grammar2ebnf::f(g, {}, {}, display, v);
+  std::vector<ebnf::OutputGroup> groups;
+  ebnf::to_latex(ow, eg, display, g.def_symbols(), groups, {}, ebnf::LatexOptions{false, true});
+  ow.flush();
+  std::string body = out.substr(out.find("\\newcommand{\\ebnftable}{\n") + 25);
+  // Only the diagrams: the definitions' names are the same for all.
+  std::string diagrams;
+  std::size_t at = 0;
+  while ((at = body.find("\\begin{syntdiag}\n", at)) != std::string::npos) {
+    at += 17;
+    std::size_t end = body.find("\n\\end{syntdiag}", at);
+    diagrams += body.substr(at, end - at) + "\n";
+  }
+  return diagrams;
+}
+
+TEST(Rail, OneKindOfNodeEach) {
+  struct {
+    const char* rules;
+    const char* diagrams;
+  } cases[] = {
+      {"a : b c ;", "\\tok{\\bnfrightident{b}} \\tok{\\bnfrightident{c}}\n"},
+      {"a : b | c ;",
+       "\\begin{stack} \\tok{\\bnfrightident{b}} \\\\ \\tok{\\bnfrightident{c}} \\end{stack}\n"},
+      {"a : | b ;", "\\begin{stack} \\\\ \\tok{\\bnfrightident{b}} \\end{stack}\n"},
+      {"a : a b | ;",
+       "\\begin{stack} \\\\ \\begin{rep}[b] \\tok{\\bnfrightident{b}} \\end{rep} \\end{stack}\n"},
+      {"a : ;", "\\tok{}\n"},
+      {"a : a ;", "\\tok{VOID}\n"},
+      {"a : 'x' ;", "\\tok{\\bnftoken{x}}\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rail_of(c.rules), c.diagrams) << c.rules;
+}
+
+TEST(Rail, Nesting) {
+  struct {
+    const char* rules;
+    const char* diagrams;
+  } cases[] = {
+      // A repeated choice is a stack inside the loop.
+      {"l : l '+' x | l '-' x | x ;",
+       "\\tok{\\bnfrightident{x}} \\begin{stack} \\\\ \\begin{rep}[b] \\begin{stack} "
+       "\\tok{\\bnftoken{+}} \\\\ \\tok{\\bnftoken{-}} \\end{stack} \\tok{\\bnfrightident{x}} "
+       "\\end{rep} \\end{stack}\n"},
+      // An optional choice: one stack with an empty first path.
+      {"o : | b | c ;",
+       "\\begin{stack} \\\\ \\tok{\\bnfrightident{b}} \\\\ \\tok{\\bnfrightident{c}} \\end{stack}\n"},
+      // Common prefix and suffix around a choice.
+      {"s : p a q | p b q ;",
+       "\\tok{\\bnfrightident{p}} \\begin{stack} \\tok{\\bnfrightident{a}} \\\\ "
+       "\\tok{\\bnfrightident{b}} \\end{stack} \\tok{\\bnfrightident{q}}\n"},
+      // An expanded symbol is drawn in place.
+      {"u : e e ; e : /* ebnf:print=expand */ x | y ;",
+       "\\begin{stack} \\tok{\\bnfrightident{x}} \\\\ \\tok{\\bnfrightident{y}} \\end{stack} "
+       "\\begin{stack} \\tok{\\bnfrightident{x}} \\\\ \\tok{\\bnfrightident{y}} \\end{stack}\n"},
+      // A wide choice at the top: one diagram per alternative.
+      {"w : a_long_symbol_name another_long_symbol_name | yet_another_long_symbol_name ;",
+       "\\tok{\\bnfrightident{a\\bnfunderscore{}long\\bnfunderscore{}symbol\\bnfunderscore{}name}} "
+       "\\tok{\\bnfrightident{another\\bnfunderscore{}long\\bnfunderscore{}symbol\\bnfunderscore{}"
+       "name}}\n"
+       "\\tok{\\bnfrightident{yet\\bnfunderscore{}another\\bnfunderscore{}long\\bnfunderscore{}"
+       "symbol\\bnfunderscore{}name}}\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rail_of(c.rules), c.diagrams) << c.rules;
+}
+
+}  // namespace

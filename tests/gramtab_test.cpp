@@ -33,7 +33,7 @@ TEST(ManPage, DescribesEveryOption) {
     EXPECT_TRUE(entries.count(roff)) << key;
     ++options;
   }
-  EXPECT_EQ(options, 17);
+  EXPECT_EQ(options, 18);
 }
 
 TEST(FileNames, ExtensionRules) {

@@ -18,7 +18,8 @@ from pypdf import PdfReader
 def main():
     tex_path, pdf_path, aux_path = sys.argv[1:4]
     tex = open(tex_path, encoding="latin-1").read()
-    body = tex[tex.index("\\newlength\\rulelhs"):]
+    # The tables (or diagrams) and the index follow the last macro definition.
+    body = tex[tex.rindex("\\endgroup%"):]
     expected = body.count("\\bnflink{") + body.count("\\bnfindexentry{")
     label_page = {}
     for m in re.finditer(r"\\newlabel\{gramtab:(\d+)\}\{\{[^{}]*\}\{(\d+)\}", open(aux_path, encoding="latin-1").read()):

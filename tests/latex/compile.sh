@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compiles, with pdflatex, the main documents gramtab writes for the fixtures
-# here and for every grammar of the corpus, without and with -links. With
+# here and for every grammar of the corpus, without and with -links (and
+# with -rail -links). With
 # -links each document is typeset twice and must have no undefined
 # reference, and check_links.py checks its links in the PDF (python3-pypdf);
 # a document without hyperref must compile too. Any LaTeX error, and a
@@ -57,7 +58,8 @@ compile_links() {
     echo "FAIL $name: links"; failed=1; return
   fi
   # The same tables in a document without hyperref.
-  printf '%s\n' '\documentclass{article}' '\usepackage{longtable}' '\begin{document}' \
+  printf '%s\n' '\documentclass{article}' '\usepackage{longtable}' \
+    '\usepackage[nounderscore]{syntax}' '\begin{document}' \
     "\\input{$name.tex}" '\ebnftable' '\ebnfindex' '\end{document}' >"$dir/plain.tex"
   if (cd "$dir" && pdflatex -interaction=nonstopmode -halt-on-error plain.tex >plain.out 2>&1 &&
       pdflatex -interaction=nonstopmode -halt-on-error plain.tex >plain.out 2>&1) &&
@@ -71,12 +73,16 @@ compile_links single "$fixtures/single.y" -t "$fixtures/tokens"
 compile_links groups "$fixtures/groups.y" -t "$fixtures/tokens"
 compile_links escapes "$fixtures/escapes.y" -t "$fixtures/tokens"
 compile_links link-names "$fixtures/link_names.y"
+compile_links single-rail "$fixtures/single.y" -t "$fixtures/tokens" -rail
+compile_links groups-rail "$fixtures/groups.y" -t "$fixtures/tokens" -rail
+compile_links escapes-rail "$fixtures/escapes.y" -t "$fixtures/tokens" -rail
 found=0
 for y in "$corpus"/*.y; do
   [ -e "$y" ] || continue
   found=1
   compile "$(basename "$y" .y)" "$y"
   compile_links "$(basename "$y" .y)" "$y"
+  compile_links "$(basename "$y" .y)-rail" "$y" -rail
 done
 if [ $found = 0 ]; then echo "FAIL: no grammars in $corpus"; failed=1; fi
 compile li-read-tokens "$corpus/li-read.y" -t "$fixtures/li-read.tokens"

@@ -157,3 +157,20 @@ Links and index (-links)
    \newcommand{\bnfindexend}{...}       after the index
 
    With -main too, the sample document prints the index after the tables.
+
+Railroad diagrams (-rail)
+
+   With -rail, the table commands print railroad diagrams instead: for
+   every definition that would have a row, its left symbol and its syntax
+   diagram (a sequence runs left to right, a choice stacks its
+   alternatives, an option is a choice with an empty path, a repetition
+   loops back under its body). Symbols keep their \bnf... forms. The
+   diagrams use the syntdiag environment of the syntax package, which the
+   document must load (-main does):
+
+   \usepackage[rounded,nounderscore]{syntax}
+
+   \bnfrailname{name} introduces each diagram, and \bnfrailor stands
+   between the diagrams of the alternatives of a definition whose choice is
+   too wide for one stack. A diagram breaks across lines only between the
+   items of its outermost sequence.

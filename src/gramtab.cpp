@@ -120,6 +120,9 @@ class Output {
       replace = true;
       keep_mode_ = true;
     }
+    // A file that may not be written is not replaced either, as it would
+    // not be written in place.
+    if (replace && keep_mode_ && ::access(target.c_str(), W_OK) != 0) cannot_open(name, errno);
     if (!replace) {
       fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
       if (fd_ < 0) cannot_open(name, errno);

@@ -113,6 +113,12 @@ constexpr std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
 \ifx\bnfrailname\undefined%
 \gdef\bnfrailname#1{\par\medskip\noindent#1\par\nobreak}%
 \fi%
+\ifx\bnfrailsmall\undefined%
+\gdef\bnfrailsmall{\footnotesize\sdlengths}%
+\fi%
+\ifx\bnfrailtiny\undefined%
+\gdef\bnfrailtiny{\scriptsize\sdlengths}%
+\fi%
 \ifx\bnfrailor\undefined%
 \gdef\bnfrailor{\par\nobreak\noindent\bnfor\par\nobreak}%
 \fi%
@@ -412,6 +418,17 @@ class LatexWriter {
     return 0;
   }
 
+  // The widest part of an expression that cannot break across lines: any
+  // part but the items of its outermost sequence.
+  std::size_t rail_nested_width(Expr e) {
+    if (e->kind != ExprKind::Seq || e->of_syms) {
+      return e->kind == ExprKind::Seq || e->kind == ExprKind::Symbol ? 0 : rail_width(e);
+    }
+    std::size_t w = 0;
+    for (Expr p : e->items()) w = std::max(w, rail_nested_width(p));
+    return w;
+  }
+
   // A definition: its left symbol, then its diagram. A choice at the top
   // that is too wide or too tall for one stack is drawn as one diagram per
   // alternative, joined by \bnfrailor, so that each can break across lines
@@ -432,7 +449,16 @@ class LatexWriter {
     for (Expr part : parts) {
       if (!first) out_ << "\\bnfrailor\n";
       first = false;
-      out_ << "\\begin{syntdiag}\n";
+      // A diagram whose nested parts are wide (they cannot break) is set
+      // in a smaller type.
+      std::size_t inner = rail_nested_width(part);
+      out_ << "\\begin{syntdiag}";
+      if (inner > 2 * max_width) {
+        out_ << "[\\bnfrailtiny]";
+      } else if (inner > max_width) {
+        out_ << "[\\bnfrailsmall]";
+      }
+      out_ << "\n";
       rail_expr(part);
       out_ << "\n\\end{syntdiag}\n";
     }

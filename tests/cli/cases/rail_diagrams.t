@@ -14,6 +14,12 @@ item : NAME | '(' list ')' | ;
 \ifx\bnfrailname\undefined%
 \gdef\bnfrailname#1{\par\medskip\noindent#1\par\nobreak}%
 \fi%
+\ifx\bnfrailsmall\undefined%
+\gdef\bnfrailsmall{\footnotesize\sdlengths}%
+\fi%
+\ifx\bnfrailtiny\undefined%
+\gdef\bnfrailtiny{\scriptsize\sdlengths}%
+\fi%
 \ifx\bnfrailor\undefined%
 \gdef\bnfrailor{\par\nobreak\noindent\bnfor\par\nobreak}%
 \fi%

@@ -2,7 +2,7 @@
 // (with a token file when the input holds one, and the grammar's %token
 // aliases when the first byte is odd), the check that the conversion keeps
 // every definition's language, EBNF dump and LaTeX output (with links when
-// bit 2 of the first byte is set) into memory. Errors that end a run are
+// bit 2 of the first byte is set, diagrams when bit 4 is) into memory. Errors that end a run are
 // ordinary outcomes here.
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   utils::Writer ow(&out), ew(&err);
   verbose::Verbose v(ew);
   if (!input.empty() && (input.back() & 1)) v.on();
-  // The bits of the first byte choose -a (aliases) and -links.
+  // The bits of the first byte choose -a (aliases), -links and -rail.
   const bool aliases = !input.empty() && (input.front() & 1);
-  ebnf::LatexOptions latex_options{!input.empty() && (input.front() & 2)};
+  ebnf::LatexOptions latex_options{!input.empty() && (input.front() & 2),
+                                   !input.empty() && (input.front() & 4)};
   try {
     ylexer::Lexer lexer(grammar_text);
     while (lexer.get_token()) {

@@ -15,8 +15,8 @@ Writer::Writer(int fd, std::string name, std::size_t capacity, std::size_t max_c
       end_(buf_.get() + capacity), max_capacity_(max_capacity) {}
 
 Writer::Writer(std::string* sink)
-    : sink_(sink), name_("memory"), buf_(new char[1 << 16]), pos_(buf_.get()),
-      end_(buf_.get() + (1 << 16)) {}
+    : sink_(sink), name_("memory"), buf_(new char[1 << 12]), pos_(buf_.get()),
+      end_(buf_.get() + (1 << 12)) {}
 
 Writer::~Writer() {
   // Errors are reported by an explicit flush(); a destructor must not throw.

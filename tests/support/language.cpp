@@ -1,22 +1,53 @@
 #include "language.hpp"
 
 #include <algorithm>
-#include <set>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace language {
 
 namespace {
 
-using Str = std::u32string;  // a string of symbols
-using Lang = std::set<Str>;
+// A string of symbols. Strings are short (the length bound is small), so
+// each is a fixed array: sets of them are flat sorted vectors, with no
+// allocation per string.
+constexpr std::size_t kLongest = 8;
+struct Str {
+  std::uint8_t size = 0;
+  std::array<grammar::Sym, kLongest> at{};  // unused places stay 0
+  auto operator<=>(const Str&) const = default;
+  std::span<const grammar::Sym> syms() const { return {at.data(), size}; }
+};
+using Lang = std::vector<Str>;  // sorted, without repeats
+
+Str one(grammar::Sym x) {
+  Str s;
+  s.size = 1;
+  s.at[0] = x;
+  return s;
+}
+
+void normalise(Lang& l) {
+  std::sort(l.begin(), l.end());
+  l.erase(std::unique(l.begin(), l.end()), l.end());
+}
+
+Lang united(const Lang& a, const Lang& b) {
+  Lang out;
+  out.reserve(a.size() + b.size());
+  std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+  return out;
+}
 
 // The strings of one definition up to a length; `full` is set when a set
 // grows past the count bound, and the computation is abandoned.
 class Strings {
  public:
   Strings(grammar::Sym self, std::size_t max_length, std::size_t max_count)
-      : self_(self), max_length_(max_length), max_count_(max_count) {}
+      : self_(self), max_length_(std::min(max_length, kLongest)), max_count_(max_count) {}
   bool full() const { return full_; }
 
   // The least fixpoint of L = f(L), from the empty set.
@@ -32,21 +63,31 @@ class Strings {
 
   Lang symbol(grammar::Sym x, const Lang& self) {
     if (x == self_) return self;
-    return Lang{Str(1, static_cast<char32_t>(x))};
+    return Lang{one(x)};
   }
 
   Lang concat(const Lang& a, const Lang& b) {
     Lang out;
     for (const Str& x : a) {
       for (const Str& y : b) {
-        if (x.size() + y.size() > max_length_) continue;
-        out.insert(x + y);
+        if (x.size + y.size > max_length_) continue;
+        Str xy = x;
+        std::copy(y.at.begin(), y.at.begin() + y.size, xy.at.begin() + x.size);
+        xy.size = static_cast<std::uint8_t>(x.size + y.size);
+        out.push_back(xy);
+      }
+      // Repeats are dropped now and then, so that the count bound holds
+      // without keeping every product.
+      if (out.size() > 4 * max_count_ + 64) {
+        normalise(out);
         if (out.size() > max_count_) {
           full_ = true;
           return out;
         }
       }
     }
+    normalise(out);
+    check(out);
     return out;
   }
 
@@ -55,7 +96,7 @@ class Strings {
     for (grammar::Rule r : rules) {
       Lang part{Str()};
       for (grammar::Sym x : r) part = concat(part, symbol(x, self));
-      out.insert(part.begin(), part.end());
+      out = united(out, part);
       if (full_) break;
     }
     check(out);
@@ -66,7 +107,7 @@ class Strings {
     Lang out;
     switch (e->kind) {
       case ebnf::ExprKind::Eps:
-        out.insert(Str());
+        out.push_back(Str());
         break;
       case ebnf::ExprKind::Void:
         break;
@@ -74,7 +115,7 @@ class Strings {
         out = symbol(e->sym(), self);
         break;
       case ebnf::ExprKind::Seq:
-        out.insert(Str());
+        out.push_back(Str());
         if (e->of_syms) {
           for (grammar::Sym x : e->syms()) out = concat(out, symbol(x, self));
         } else {
@@ -82,23 +123,18 @@ class Strings {
         }
         break;
       case ebnf::ExprKind::Choice:
-        for (ebnf::Expr part : e->items()) {
-          Lang l = expr(part, self);
-          out.insert(l.begin(), l.end());
-        }
+        for (ebnf::Expr part : e->items()) out = united(out, expr(part, self));
         break;
       case ebnf::ExprKind::Opt:
-        out = expr(e->sub(), self);
-        out.insert(Str());
+        out = united(expr(e->sub(), self), Lang{Str()});
         break;
       case ebnf::ExprKind::Star: {
         Lang body = expr(e->sub(), self);
-        out.insert(Str());
+        out.push_back(Str());
         for (;;) {
-          Lang more = concat(out, body);
-          std::size_t before = out.size();
-          out.insert(more.begin(), more.end());
-          if (full_ || out.size() == before) break;
+          Lang more = united(out, concat(out, body));
+          if (full_ || more.size() == out.size()) break;
+          out = std::move(more);
         }
         break;
       }
@@ -118,9 +154,9 @@ class Strings {
 
 std::string shown(const grammar::Grammar& g, const Str& s) {
   std::string out;
-  for (char32_t c : s) {
+  for (grammar::Sym x : s.syms()) {
     if (!out.empty()) out += ' ';
-    out += g.name(static_cast<grammar::Sym>(c));
+    out += g.name(x);
   }
   return out.empty() ? "(the empty string)" : out;
 }
@@ -147,10 +183,11 @@ std::optional<Difference> compare(const grammar::Grammar& g, const ebnf::EbnfGra
                                   by_expr.end(), std::back_inserter(only));
     if (only.empty()) return std::nullopt;
     auto shortest = std::min_element(only.begin(), only.end(), [](const Str& x, const Str& y) {
-      return x.size() != y.size() ? x.size() < y.size() : x < y;
+      return x.size != y.size ? x.size < y.size
+                              : std::ranges::lexicographical_compare(x.syms(), y.syms());
     });
     return Difference{std::string(g.name(s)), shown(g, *shortest),
-                      by_rules.count(*shortest) != 0, len};
+                      std::binary_search(by_rules.begin(), by_rules.end(), *shortest), len};
   }
 }
 

@@ -15,7 +15,7 @@
 namespace language {
 
 struct Bounds {
-  std::size_t max_length = 6;  // the longest strings compared
+  std::size_t max_length = 6;  // the longest strings compared (at most 8)
   std::size_t max_count = 4000;  // the length shrinks until each set is smaller
 };
 

@@ -147,10 +147,19 @@ class Renderer {
   template <class Emit, class EmitSymbol>
   void run(const EbnfGrammar& g, Expr root, bool top, const Style& st, Emit&& emit,
            EmitSymbol&& emit_symbol) {
+    run(g, root, top, st, emit, emit_symbol, [](Expr) { return false; });
+  }
+
+  // The same, where `replace(e)` may write something in place of any part
+  // e below the root (and return true); its parts are then not visited.
+  template <class Emit, class EmitSymbol, class Replace>
+  void run(const EbnfGrammar& g, Expr root, bool top, const Style& st, Emit&& emit,
+           EmitSymbol&& emit_symbol, Replace&& replace) {
     stack_.clear();
     // Writes e, or what comes before its parts, and pushes a frame for the
     // rest. A symbol to expand is replaced by its expression.
     auto visit = [&](Expr e, Sym sym, bool at_top) {
+      if (e != nullptr && e != root && replace(e)) return;
       for (;;) {
         if (e == nullptr || e->kind == ExprKind::Symbol) {
           if (e != nullptr) sym = e->sym();

@@ -111,16 +111,19 @@ constexpr std::string_view main_end = "}\n\\ebnftable\n\n\\end{document}\n";
 // The macro that introduces each diagram, with the left symbol.
 constexpr std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
 \ifx\bnfrailname\undefined%
-\gdef\bnfrailname#1{\par\medskip\noindent#1\par\nobreak}%
+\gdef\bnfrailname#1{\par\medskip\noindent#1\par\nobreak\@nobreaktrue}%
 \fi%
-\ifx\bnfrailsmall\undefined%
-\gdef\bnfrailsmall{\footnotesize\sdlengths}%
+\ifx\bnfrailfont\undefined%
+\gdef\bnfrailfont{}%
 \fi%
-\ifx\bnfrailtiny\undefined%
-\gdef\bnfrailtiny{\scriptsize\sdlengths}%
+\ifx\bnfrailref\undefined%
+\gdef\bnfrailref#1{\fbox{\scriptsize#1}}%
+\fi%
+\ifx\bnfrailpart\undefined%
+\gdef\bnfrailpart#1#2{\par\smallskip\noindent#1\enspace\bnfrailref{#2}\par\nobreak\@nobreaktrue}%
 \fi%
 \ifx\bnfrailor\undefined%
-\gdef\bnfrailor{\par\nobreak\noindent\bnfor\par\nobreak}%
+\gdef\bnfrailor{\par\nobreak\noindent\bnfor\par\nobreak\@nobreaktrue}%
 \fi%
 \endgroup%
 )TEX";
@@ -371,8 +374,9 @@ class LatexWriter {
         [&](Sym s) { right_form(s); });
   }
 
-  // A definition's diagram: every choice is drawn as a stack, the top one
-  // too; each symbol is a \tok holding its usual form.
+  // A diagram: every choice is drawn as a stack, the top one too; each
+  // symbol is a \tok holding its usual form, and each part drawn apart is a
+  // \tok holding its reference.
   void rail_expr(Expr e) {
     renderer_.run(
         g_, e, false, rail_style, [&](std::string_view t) { out_.put(t); },
@@ -380,59 +384,128 @@ class LatexWriter {
           out_ << "\\tok{";
           right_form(s);
           out_ << '}';
+        },
+        [&](Expr part) {
+          auto at = std::find(apart_.begin(), apart_.end(), part);
+          if (at == apart_.end()) return false;
+          out_ << "\\tok{\\bnfrailref{" << static_cast<long long>(at - apart_.begin() + 1)
+               << "}}";
+          return true;
         });
   }
 
-  // The width of an expression's diagram, in characters of its names,
-  // roughly: a diagram breaks across lines only between the items of its
-  // outermost sequence, so a wide choice must not stand there as a whole.
-  std::size_t rail_width(Expr e, int depth = 0) {
-    if (depth > 64) return 1000;  // deep enough to be wide
+  // The width of a name in a diagram, in points, roughly (10 pt type,
+  // italic names, and the rules on both sides of each item).
+  static double rail_name_width(std::string_view name) {
+    double w = 18.5;
+    for (char c : name) {
+      w += c >= 'A' && c <= 'Z' ? 7.8 : c >= 'a' && c <= 'z' ? 5.0 : c == '_' ? 7.4 : 6.0;
+    }
+    return w;
+  }
+
+  // The width of an expression's diagram, in points, roughly.
+  double rail_width(Expr e, int depth = 0) {
+    if (depth > 64) return 1e6;  // deep enough to be wide
     switch (e->kind) {
       case ExprKind::Eps:
       case ExprKind::Void:
-        return 4;
+        return 20;
       case ExprKind::Symbol: {
         const Entry* x = g_.find(e->sym());
-        if (x != nullptr && x->mode == PrintMode::Expand) return 40;  // its own diagram, inlined
-        return g_.name(e->sym()).size() + 3;
+        if (x != nullptr && x->mode == PrintMode::Expand) return 200;  // its own diagram, inlined
+        return rail_name_width(g_.name(e->sym()));
       }
       case ExprKind::Seq: {
-        std::size_t w = 0;
+        double w = 0;
         if (e->of_syms) {
-          for (Sym x : e->syms()) w += g_.name(x).size() + 3;
+          for (Sym x : e->syms()) w += rail_name_width(g_.name(x));
         } else {
           for (Expr p : e->items()) w += rail_width(p, depth + 1);
         }
         return w;
       }
       case ExprKind::Choice: {
-        std::size_t w = 0;
+        double w = 0;
         for (Expr p : e->items()) w = std::max(w, rail_width(p, depth + 1));
-        return w + 4;
+        return w + rail_stack_width;
       }
-      case ExprKind::Star:
       case ExprKind::Opt:
-        return rail_width(e->sub(), depth + 1) + 4;
+        return rail_width(e->sub(), depth + 1) + rail_stack_width;
+      case ExprKind::Star:
+        return rail_width(e->sub(), depth + 1) + rail_loop_width;
     }
     return 0;
   }
 
-  // The widest part of an expression that cannot break across lines: any
-  // part but the items of its outermost sequence.
-  std::size_t rail_nested_width(Expr e) {
-    if (e->kind != ExprKind::Seq || e->of_syms) {
-      return e->kind == ExprKind::Seq || e->kind == ExprKind::Symbol ? 0 : rail_width(e);
+  // Diagrams are laid out for the sample document's text width (161 mm,
+  // 458 pt): an item of a diagram's outermost sequence gets what is left
+  // after the diagram's ends and the marks of a line break.
+  static constexpr double rail_room = 390, rail_stack_width = 28, rail_loop_width = 58;
+  static constexpr std::size_t rail_max_alternatives = 12;
+
+  // A diagram breaks across lines only between the items of its outermost
+  // sequence. A sequence inside a stack or a loop that is too wide for its
+  // place is therefore drawn apart, as a diagram of its own, and stands in
+  // its place as a reference: parts are chosen from the outside in, each
+  // level of nesting taking a little of the width.
+  void rail_choose_apart(Expr e, double room, bool nested, int depth = 0) {
+    if (depth > 64) return;  // the width guess says "wide" there anyway
+    if (!nested && e->kind == ExprKind::Seq) {
+      if (e->of_syms) return;
+      for (Expr p : e->items()) rail_choose_apart(p, room, true, depth + 1);
+      return;
     }
-    std::size_t w = 0;
-    for (Expr p : e->items()) w = std::max(w, rail_nested_width(p));
-    return w;
+    // A stack cannot break across pages either: a long choice is drawn
+    // apart, one diagram per alternative.
+    bool tall = e->kind == ExprKind::Choice && e->n > rail_max_alternatives;
+    if (!tall && rail_width(e) <= room) return;
+    switch (e->kind) {
+      case ExprKind::Seq:
+      case ExprKind::Choice:
+        if (e->kind == ExprKind::Seq || tall) {
+          if (std::find(apart_.begin(), apart_.end(), e) == apart_.end()) apart_.push_back(e);
+          return;
+        }
+        for (Expr p : e->items()) rail_choose_apart(p, room - rail_stack_width, true, depth + 1);
+        return;
+      case ExprKind::Opt:
+        rail_choose_apart(e->sub(), room - rail_stack_width, true, depth + 1);
+        return;
+      case ExprKind::Star:
+        rail_choose_apart(e->sub(), room - rail_loop_width, true, depth + 1);
+        return;
+      default:
+        return;  // a single long name cannot be helped
+    }
   }
 
-  // A definition: its left symbol, then its diagram. A choice at the top
-  // that is too wide or too tall for one stack is drawn as one diagram per
-  // alternative, joined by \bnfrailor, so that each can break across lines
-  // and pages.
+  // The diagram of e, or, for a choice (or an option of one) too wide or
+  // too tall for one stack, one diagram per alternative joined by
+  // \bnfrailor, so that each can break across lines and pages; an option's
+  // empty path is then a diagram of its own, first.
+  void rail_block(Expr e) {
+    Expr choice = e->kind == ExprKind::Opt ? e->sub() : e;
+    bool split = choice->kind == ExprKind::Choice &&
+                 (choice->n > rail_max_alternatives || rail_width(choice) > rail_room);
+    std::span<const Expr> parts = split ? choice->items() : std::span(&e, 1);
+    for (Expr part : parts) rail_choose_apart(part, rail_room, false);
+    bool first = true;
+    if (split && e != choice) {
+      out_ << "\\begin{syntdiag}[\\bnfrailfont]\n" << rail_style.eps << "\n\\end{syntdiag}\n";
+      first = false;
+    }
+    for (Expr part : parts) {
+      if (!first) out_ << "\\bnfrailor\n";
+      first = false;
+      out_ << "\\begin{syntdiag}[\\bnfrailfont]\n";
+      rail_expr(part);
+      out_ << "\n\\end{syntdiag}\n";
+    }
+  }
+
+  // A definition: its left symbol, then its diagram, then the parts drawn
+  // apart, numbered as they are first referred to.
   void rail_def(Sym n) {
     if (!has_row(g_, n)) return;
     out_ << "\\bnfrailname{";
@@ -440,27 +513,14 @@ class LatexWriter {
     left_form(n);
     if (links_) out_ << '}';
     out_ << "}\n";
-    Expr e = g_.find(n)->expr;
-    constexpr std::size_t max_width = 50, max_alternatives = 12;
-    bool split = e->kind == ExprKind::Choice &&
-                 (e->n > max_alternatives || rail_width(e) > max_width);
-    std::span<const Expr> parts = split ? e->items() : std::span(&e, 1);
-    bool first = true;
-    for (Expr part : parts) {
-      if (!first) out_ << "\\bnfrailor\n";
-      first = false;
-      // A diagram whose nested parts are wide (they cannot break) is set
-      // in a smaller type.
-      std::size_t inner = rail_nested_width(part);
-      out_ << "\\begin{syntdiag}";
-      if (inner > 2 * max_width) {
-        out_ << "[\\bnfrailtiny]";
-      } else if (inner > max_width) {
-        out_ << "[\\bnfrailsmall]";
-      }
-      out_ << "\n";
-      rail_expr(part);
-      out_ << "\n\\end{syntdiag}\n";
+    apart_.clear();
+    rail_block(g_.find(n)->expr);
+    // Parts found while drawing parts are appended, and drawn in turn.
+    for (std::size_t i = 0; i < apart_.size(); ++i) {
+      out_ << "\\bnfrailpart{";
+      left_form(n);
+      out_ << "}{" << static_cast<long long>(i + 1) << "}\n";
+      rail_block(apart_[i]);
     }
     out_ << '\n';
   }
@@ -558,6 +618,7 @@ class LatexWriter {
   DisplayTable& d_;
   std::vector<DisplayTable::Id> ids_;  // by Sym
   std::vector<std::string> forms_;     // by display entry: its right-hand form
+  std::vector<Expr> apart_;  // the parts of a diagram drawn apart, in order
   Renderer renderer_;
   bool links_;
 };

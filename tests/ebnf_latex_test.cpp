@@ -99,8 +99,9 @@ TEST(GroupCommands, IndexNameTakenWithLinks) {
 
 namespace {
 
-// The diagrams -rail writes for a rules section: the text after the
-// preamble and the macros, one line a diagram part.
+// The diagrams -rail writes for a rules section: the lines after the
+// preamble and the macros, but the definitions' names (the same for all),
+// the diagrams' begin and end lines and blank lines.
 std::string rail_of(std::string_view rules) {
   std::string input = "%%\n" + std::string(rules);
   ylexer::Lexer lexer{std::string_view(input)};
@@ -114,13 +115,15 @@ std::string rail_of(std::string_view rules) {
   ebnf::to_latex(ow, eg, display, g.def_symbols(), groups, {}, ebnf::LatexOptions{false, true});
   ow.flush();
   std::string body = out.substr(out.find("\\newcommand{\\ebnftable}{\n") + 25);
-  // Only the diagrams: the definitions' names are the same for all.
   std::string diagrams;
   std::size_t at = 0;
-  while ((at = body.find("\\begin{syntdiag}\n", at)) != std::string::npos) {
-    at += 17;
-    std::size_t end = body.find("\n\\end{syntdiag}", at);
-    diagrams += body.substr(at, end - at) + "\n";
+  for (std::size_t end; (end = body.find('\n', at)) != std::string::npos; at = end + 1) {
+    std::string_view line(body.data() + at, end - at);
+    if (line.empty() || line == "}" || line.starts_with("\\bnfrailname{") ||
+        line == "\\begin{syntdiag}[\\bnfrailfont]" || line == "\\end{syntdiag}") {
+      continue;
+    }
+    diagrams += std::string(line) + "\n";
   }
   return diagrams;
 }
@@ -165,12 +168,57 @@ TEST(Rail, Nesting) {
        "\\begin{stack} \\tok{\\bnfrightident{x}} \\\\ \\tok{\\bnfrightident{y}} \\end{stack} "
        "\\begin{stack} \\tok{\\bnfrightident{x}} \\\\ \\tok{\\bnfrightident{y}} \\end{stack}\n"},
       // A wide choice at the top: one diagram per alternative.
-      {"w : a_long_symbol_name another_long_symbol_name | yet_another_long_symbol_name ;",
-       "\\tok{\\bnfrightident{a\\bnfunderscore{}long\\bnfunderscore{}symbol\\bnfunderscore{}name}} "
-       "\\tok{\\bnfrightident{another\\bnfunderscore{}long\\bnfunderscore{}symbol\\bnfunderscore{}"
-       "name}}\n"
-       "\\tok{\\bnfrightident{yet\\bnfunderscore{}another\\bnfunderscore{}long\\bnfunderscore{}"
-       "symbol\\bnfunderscore{}name}}\n"},
+      {"w : a_rather_long_symbol_name_for_a_diagram another_rather_long_symbol_name_too "
+       "| y ;",
+       "\\tok{\\bnfrightident{a\\bnfunderscore{}rather\\bnfunderscore{}long\\bnfunderscore{}"
+       "symbol\\bnfunderscore{}name\\bnfunderscore{}for\\bnfunderscore{}a\\bnfunderscore{}"
+       "diagram}} \\tok{\\bnfrightident{another\\bnfunderscore{}rather\\bnfunderscore{}long"
+       "\\bnfunderscore{}symbol\\bnfunderscore{}name\\bnfunderscore{}too}}\n"
+       "\\bnfrailor\n"
+       "\\tok{\\bnfrightident{y}}\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rail_of(c.rules), c.diagrams) << c.rules;
+}
+
+// A diagram breaks across lines only at its outermost sequence: a part
+// inside a stack or a loop that is too wide, or a choice too long, is drawn
+// apart and referred to by number.
+TEST(Rail, PartsDrawnApart) {
+  // Names of 36 characters: two of them make a sequence too wide to stand
+  // inside a stack.
+  const std::string l = "LONG_TOKEN_NAME_OF_THIRTY_SIX_CHARS_";
+  auto tok = [](const std::string& name) {
+    std::string t;
+    for (char c : name) t += c == '_' ? std::string("\\bnfunderscore{}") : std::string(1, c);
+    return "\\tok{\\bnfrightident{" + t + "}}";
+  };
+  // Thirteen alternatives, each its own diagram.
+  std::string alternatives, each;
+  for (int i = 1; i <= 13; ++i) {
+    alternatives += std::string(i > 1 ? " | " : "") + "PREFIX a" + std::to_string(i);
+    each += std::string(i > 1 ? "\\bnfrailor\n" : "") + tok("a" + std::to_string(i)) + "\n";
+  }
+  std::string part1 = "\\bnfrailpart{\\bnfleftident{s}}{1}\n";
+  struct {
+    std::string rules;
+    std::string diagrams;
+  } cases[] = {
+      // A wide alternative of an inner choice.
+      {"s : x " + l + "A " + l + "B | x y ;",
+       tok("x") + " \\begin{stack} \\tok{\\bnfrailref{1}} \\\\ " + tok("y") + " \\end{stack}\n" +
+           part1 + tok(l + "A") + " " + tok(l + "B") + "\n"},
+      // A wide loop body; inside the part, a wide option is drawn apart in turn.
+      {"s : s " + l + "A | s " + l + "A " + l + "B " + l + "C | x ;",
+       tok("x") + " \\begin{stack} \\\\ \\begin{rep}[b] \\tok{\\bnfrailref{1}} \\end{rep} " +
+           "\\end{stack}\n" + part1 + tok(l + "A") +
+           " \\begin{stack} \\\\ \\tok{\\bnfrailref{2}} \\end{stack}\n" +
+           "\\bnfrailpart{\\bnfleftident{s}}{2}\n" + tok(l + "B") + " " + tok(l + "C") + "\n"},
+      // A long inner choice: one diagram per alternative.
+      {"s : " + alternatives + " ;",
+       tok("PREFIX") + " \\tok{\\bnfrailref{1}}\n" + part1 + each},
+      // An option of a long choice at the top: the empty path comes first.
+      {"s : | a1 | a2 | a3 | a4 | a5 | a6 | a7 | a8 | a9 | a10 | a11 | a12 | a13 ;",
+       "\\tok{}\n\\bnfrailor\n" + each},
   };
   for (const auto& c : cases) EXPECT_EQ(rail_of(c.rules), c.diagrams) << c.rules;
 }

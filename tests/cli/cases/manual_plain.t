@@ -172,5 +172,11 @@ Railroad diagrams (-rail)
 
    \bnfrailname{name} introduces each diagram, and \bnfrailor stands
    between the diagrams of the alternatives of a definition whose choice is
-   too wide for one stack. A diagram breaks across lines only between the
-   items of its outermost sequence.
+   too wide or too long for one stack. A diagram breaks across lines only
+   between the items of its outermost sequence: a sequence inside a stack
+   or a loop that is too wide, and a choice of more than twelve
+   alternatives inside a diagram, are drawn apart. \bnfrailref{n} stands
+   in the place of part n, and \bnfrailpart{name}{n} introduces it after
+   the definition's diagrams. Each diagram is set in \bnfrailfont (empty
+   by default; for pages narrower than 161 mm, for example
+   \small\sdlengths).

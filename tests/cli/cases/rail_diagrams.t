@@ -12,26 +12,29 @@ item : NAME | '(' list ')' | ;
 @include preamble.tex
 \begingroup\makeatletter%
 \ifx\bnfrailname\undefined%
-\gdef\bnfrailname#1{\par\medskip\noindent#1\par\nobreak}%
+\gdef\bnfrailname#1{\par\medskip\noindent#1\par\nobreak\@nobreaktrue}%
 \fi%
-\ifx\bnfrailsmall\undefined%
-\gdef\bnfrailsmall{\footnotesize\sdlengths}%
+\ifx\bnfrailfont\undefined%
+\gdef\bnfrailfont{}%
 \fi%
-\ifx\bnfrailtiny\undefined%
-\gdef\bnfrailtiny{\scriptsize\sdlengths}%
+\ifx\bnfrailref\undefined%
+\gdef\bnfrailref#1{\fbox{\scriptsize#1}}%
+\fi%
+\ifx\bnfrailpart\undefined%
+\gdef\bnfrailpart#1#2{\par\smallskip\noindent#1\enspace\bnfrailref{#2}\par\nobreak\@nobreaktrue}%
 \fi%
 \ifx\bnfrailor\undefined%
-\gdef\bnfrailor{\par\nobreak\noindent\bnfor\par\nobreak}%
+\gdef\bnfrailor{\par\nobreak\noindent\bnfor\par\nobreak\@nobreaktrue}%
 \fi%
 \endgroup%
 \newcommand{\ebnftable}{
 \bnfrailname{\bnfleftident{list}}
-\begin{syntdiag}
+\begin{syntdiag}[\bnfrailfont]
 \tok{\bnfrightident{item}} \begin{stack} \\ \begin{rep}[b] \tok{\bnftoken{,}} \tok{\bnfrightident{item}} \end{rep} \end{stack}
 \end{syntdiag}
 
 \bnfrailname{\bnfleftident{item}}
-\begin{syntdiag}
+\begin{syntdiag}[\bnfrailfont]
 \begin{stack} \\ \tok{\bnfrightident{NAME}} \\ \tok{\bnftoken{(}} \tok{\bnfrightident{list}} \tok{\bnftoken{)}} \end{stack}
 \end{syntdiag}
 

@@ -4,6 +4,7 @@
 # with -rail -links). With
 # -links each document is typeset twice and must have no undefined
 # reference, and check_links.py checks its links in the PDF (python3-pypdf);
+# no diagram of -rail may be too wide or too tall for the page;
 # a document without hyperref must compile too. Any LaTeX error, and a
 # missing corpus, fails.
 # usage: compile.sh GRAMTAB CORPUS_DIR FIXTURE_DIR
@@ -56,6 +57,11 @@ compile_links() {
   if ! /usr/bin/python3 "$fixtures/check_links.py" "$dir/$name.tex" "$dir/${name}_main.pdf" \
       "$dir/${name}_main.aux"; then
     echo "FAIL $name: links"; failed=1; return
+  fi
+  # Railroad diagrams must not run off the page.
+  if [[ $name == *-rail-links ]] && grep -qE "Overfull \\\\[hv]box" "$dir/${name}_main.log"; then
+    echo "FAIL $name: a diagram runs off the page"
+    grep -E "Overfull \\\\[hv]box" "$dir/${name}_main.log" | head -5; failed=1; return
   fi
   # The same tables in a document without hyperref.
   printf '%s\n' '\documentclass{article}' '\usepackage{longtable}' \

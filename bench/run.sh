@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Benchmark. First the small inputs that users have (every test grammar and a
 # 2-line grammar): the default run against `wc -w` on the same file, side by
-# side with hyperfine (-N, warm-up, SMALL_RUNS runs, 30 by default), medians
+# side with hyperfine (-N, warm-up, SMALL_RUNS runs, 100 by default), medians
 # and ratios, with the page faults and peak memory of the 2-line run. Then,
 # for every synthetic input, the default run (LaTeX to a file), -testg and
 # `wc -w` side by side; median wall time of RUNS runs, throughput, peak
@@ -46,7 +46,7 @@ small_inputs() {
     echo "small inputs: hyperfine is needed (Debian: hyperfine)"
     return
   fi
-  local small_runs=${SMALL_RUNS:-30} two="$work/two-lines.y"
+  local small_runs=${SMALL_RUNS:-100} two="$work/two-lines.y"
   printf '%%%%\na : b ;\n' >"$two"
   printf '%-30s %8s | %9s %9s %6s\n' input KB gramtab_ms wc_ms ratio
   for f in "$two" "$root"/tests/corpus/grammars/*.y; do

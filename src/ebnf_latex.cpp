@@ -4,6 +4,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace ebnf {
 
@@ -386,9 +387,9 @@ class LatexWriter {
           out_ << '}';
         },
         [&](Expr part) {
-          auto at = std::find(apart_.begin(), apart_.end(), part);
-          if (at == apart_.end()) return false;
-          out_ << "\\tok{\\bnfrailref{" << static_cast<long long>(at - apart_.begin() + 1)
+          auto at = apart_number_.find(part);
+          if (at == apart_number_.end()) return false;
+          out_ << "\\tok{\\bnfrailref{" << static_cast<long long>(at->second)
                << "}}";
           return true;
         });
@@ -464,7 +465,7 @@ class LatexWriter {
       case ExprKind::Seq:
       case ExprKind::Choice:
         if (e->kind == ExprKind::Seq || tall) {
-          if (std::find(apart_.begin(), apart_.end(), e) == apart_.end()) apart_.push_back(e);
+          if (apart_number_.emplace(e, apart_.size() + 1).second) apart_.push_back(e);
           return;
         }
         for (Expr p : e->items()) rail_choose_apart(p, room - rail_stack_width, true, depth + 1);
@@ -514,6 +515,7 @@ class LatexWriter {
     if (links_) out_ << '}';
     out_ << "}\n";
     apart_.clear();
+    apart_number_.clear();
     rail_block(g_.find(n)->expr);
     // Parts found while drawing parts are appended, and drawn in turn.
     for (std::size_t i = 0; i < apart_.size(); ++i) {
@@ -619,6 +621,7 @@ class LatexWriter {
   std::vector<DisplayTable::Id> ids_;  // by Sym
   std::vector<std::string> forms_;     // by display entry: its right-hand form
   std::vector<Expr> apart_;  // the parts of a diagram drawn apart, in order
+  std::unordered_map<Expr, std::size_t> apart_number_;  // their numbers, from 1
   Renderer renderer_;
   bool links_;
 };

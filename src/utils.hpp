@@ -39,7 +39,8 @@ class Writer {
 
   void put(std::string_view s) {
     if (s.size() <= static_cast<std::size_t>(end_ - pos_)) {
-      std::memcpy(pos_, s.data(), s.size());
+      // An empty view may have no data at all, which memcpy must not see.
+      if (!s.empty()) std::memcpy(pos_, s.data(), s.size());
       pos_ += s.size();
     } else {
       put_slow(s);

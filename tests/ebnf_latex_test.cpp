@@ -195,8 +195,10 @@ TEST(Rail, PartsDrawnApart) {
   // Thirteen alternatives, each its own diagram.
   std::string alternatives, each;
   for (int i = 1; i <= 13; ++i) {
-    alternatives += std::string(i > 1 ? " | " : "") + "PREFIX a" + std::to_string(i);
-    each += std::string(i > 1 ? "\\bnfrailor\n" : "") + tok("a" + std::to_string(i)) + "\n";
+    std::string a = "a";
+    a += std::to_string(i);
+    alternatives += std::string(i > 1 ? " | " : "") + "PREFIX " + a;
+    each += std::string(i > 1 ? "\\bnfrailor\n" : "") + tok(a) + "\n";
   }
   std::string part1 = "\\bnfrailpart{\\bnfleftident{s}}{1}\n";
   struct {

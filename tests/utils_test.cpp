@@ -29,3 +29,14 @@ TEST(Utils, InternerNumbersNamesOnce) {
   EXPECT_EQ(in.intern(""), 5000u);
   EXPECT_EQ(in.find(""), 5000u);
 }
+
+// An empty view without data (a display text that is empty) is written as
+// nothing; the sanitizer builds catch a copy from no data.
+TEST(Utils, WriterTakesEmptyViews) {
+  std::string out;
+  utils::Writer w(&out);
+  w.put(std::string_view());
+  w << "a" << std::string_view() << 'b';
+  w.flush();
+  EXPECT_EQ(out, "ab");
+}

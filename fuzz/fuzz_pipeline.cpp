@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "display.hpp"
 #include "ebnf.hpp"
 #include "ebnf_latex.hpp"
 #include "gramtab.hpp"
@@ -50,12 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ylexer::Lexer lexer(grammar_text, aliases);
     grammar::Grammar g = grammar::of_yacc(lexer, aliases);
     g.dump(ow);
-    grammar2ebnf::TokenDefs defs;
-    std::string tok_text(with_tokens ? tokens_text : std::string_view());
-    if (aliases) tok_text += gramtab::alias_lines(g.token_aliases(), tok_text);
-    if (with_tokens || aliases) defs = gramtab::tok_defs_of_text(tok_text, v);
-    ebnf::DisplayTable display;
-    ebnf::EbnfGrammar eg = grammar2ebnf::f(g, defs.terminal_defs, defs.nonterminal_defs, display, v);
+    display::TokenDefs defs;
+    if (with_tokens) defs = display::tok_defs_of_text(tokens_text, v);
+    if (aliases) {
+      for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
+    }
+    ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v);
+    display::Table display = display::make_table(g.lit_symbols(), defs);
     // The conversion keeps every definition's language (on short strings,
     // to keep each run cheap); a difference is a finding.
     if (auto d = language::compare_all(g, eg, language::Bounds{5, 500})) {

@@ -152,6 +152,13 @@ void EbnfGrammar::add(Sym s, Entry e) {
   expand_[s] = e.mode == PrintMode::Expand;
 }
 
+std::span<const Expr> rows(const EbnfGrammar& g, Sym s, bool short_whole) {
+  if (!g.has_row(s)) return {};
+  const Entry& e = *g.find(s);
+  bool split = e.expr->kind == ExprKind::Choice && !(short_whole && e.mode == PrintMode::Short);
+  return split ? e.expr->items() : std::span(&e.expr, 1);
+}
+
 std::string string_of_ebnf(const EbnfGrammar& g, Expr e, bool top) {
   std::string out;
   Renderer().run(
@@ -170,20 +177,13 @@ std::string string_of_ebnf_list(const EbnfGrammar& g, std::string_view open,
 namespace {
 
 void dump_def(utils::Writer& out, const EbnfGrammar& g, Renderer& r, Sym s) {
-  const Entry* entry = g.find(s);
-  if (entry == nullptr) throw std::logic_error("dump: symbol without an entry");
-  if (entry->mode == PrintMode::Expand || entry->mode == PrintMode::Ignore) return;
+  if (g.find(s) == nullptr) throw std::logic_error("dump: symbol without an entry");
+  std::span<const Expr> alts = rows(g, s, false);
+  if (alts.empty()) return;
   std::string_view name = g.name(s);
-  std::span<const Expr> alts =
-      entry->expr->kind == ExprKind::Choice ? entry->expr->items() : std::span(&entry->expr, 1);
-  const std::string blanks(name.size(), ' ');
   bool first = true;
   for (Expr alt : alts) {
-    if (first) {
-      out << name << " ::= ";
-    } else {
-      out << blanks << "  |  ";
-    }
+    utils::text_rows.begin(out, name, first, [&] { out << name; });
     first = false;
     r.run(
         g, alt, true, text_style, [&](std::string_view t) { out.put(t); },

@@ -12,12 +12,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "grammar.hpp"
 #include "utils.hpp"
 
 namespace ebnf {
 
-using grammar::Sym;
+using utils::Sym;
 
 enum class ExprKind : std::uint8_t { Eps, Void, Symbol, Seq, Choice, Star, Opt };
 
@@ -115,6 +114,12 @@ class EbnfGrammar {
   // Whether s is defined with the print mode expand (one byte a symbol, so
   // that writers check it cheaply).
   bool expands(Sym s) const { return s < expand_.size() && expand_[s] != 0; }
+  // Whether s gets rows of its own: defined, and printed neither in place of
+  // its uses (expand) nor left out (ignore).
+  bool has_row(Sym s) const {
+    const Entry* e = find(s);
+    return e != nullptr && (e->mode == PrintMode::Normal || e->mode == PrintMode::Short);
+  }
   std::string_view name(Sym s) const { return names_->name(s); }
   const utils::Interner& names() const { return *names_; }
 
@@ -257,6 +262,12 @@ class Renderer {
   std::vector<Frame> stack_;
   std::vector<char> expanding_;  // by Sym: inside that symbol's expansion
 };
+
+// The rows a definition is printed on: none when it has no row; one per
+// alternative of a choice; else one holding the whole expression. Tables
+// keep a short definition's choice on one row (`short_whole`); the text dump
+// splits it as any other.
+std::span<const Expr> rows(const EbnfGrammar& g, Sym s, bool short_whole);
 
 // The one-line text form: "a ( b | c ) { d }".
 std::string string_of_ebnf(const EbnfGrammar& g, Expr e, bool top = false);

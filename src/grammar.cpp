@@ -191,14 +191,9 @@ void Grammar::dump(utils::Writer& out) const {
     for (const auto& p : d.pragmas.entries()) {
       out << s << " <-- " << p.ns << ':' << p.name << '=' << p.value << '\n';
     }
-    const std::string blanks(s.size(), ' ');
     bool first = true;
     for (Rule rule : d.rules) {
-      if (first) {
-        out << s << " ::= ";
-      } else {
-        out << blanks << "  |  ";
-      }
+      utils::text_rows.begin(out, s, first, [&] { out << s; });
       first = false;
       for (Sym x : rule) out << ' ' << name(x);
       out << '\n';

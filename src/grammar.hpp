@@ -22,7 +22,7 @@
 
 namespace grammar {
 
-using Sym = utils::Interner::Id;
+using Sym = utils::Sym;
 // One alternative: its symbols in order, held in the grammar's symbol pool.
 using Rule = std::span<const Sym>;
 

@@ -213,12 +213,7 @@ ebnf::PrintMode print_mode(const grammar::Grammar& g, Sym s,
 
 }  // namespace
 
-ebnf::EbnfGrammar f(const grammar::Grammar& g, const TokenList& terminals,
-                    const TokenList& nonterminals, ebnf::DisplayTable& display,
-                    verbose::Verbose& v) {
-  for (const auto& lit : g.lit_symbols()) display.add_terminal(lit, lit);
-  for (const auto& [name, text] : terminals) display.add_terminal(name, text);
-  for (const auto& [name, text] : nonterminals) display.add_nonterminal(name, text);
+ebnf::EbnfGrammar f(const grammar::Grammar& g, verbose::Verbose& v) {
   ebnf::EbnfGrammar out(g.names());
   Converter conv(out, g, v);
   auto print_key = g.pragma_key("ebnf", "print");

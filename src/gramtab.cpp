@@ -14,6 +14,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "display.hpp"
 #include "ebnf_latex.hpp"
 #include "miniman.hpp"
 #include "src_revision.hpp"
@@ -251,20 +252,19 @@ class Driver {
       g.dump(io_.out);
       return;
     }
-    std::string tok_text;
+    display::TokenDefs defs;
     if (!tokfile_.empty()) {
-      tok_text = read_tok_text(tokfile_);
+      defs = display::tok_defs_of_text(read_tok_text(tokfile_), v_);
       struct stat st;
       if (::stat(tokfile_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         inputs_.push_back(FileId{st.st_dev, st.st_ino});
       }
     }
-    if (read_aliases) tok_text += alias_lines(g.token_aliases(), tok_text);
-    grammar2ebnf::TokenDefs defs;
-    if (!tokfile_.empty() || read_aliases) defs = tok_defs_of_text(tok_text, v_);
-    ebnf::DisplayTable display;
-    ebnf::EbnfGrammar eg =
-        grammar2ebnf::f(g, defs.terminal_defs, defs.nonterminal_defs, display, v_);
+    if (read_aliases) {
+      for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v_);
+    }
+    ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v_);
+    display::Table display = display::make_table(g.lit_symbols(), defs);
     std::vector<grammar::Sym> symbols = g.def_symbols();
     std::vector<ebnf::OutputGroup> groups = mk_groups(g);
     if (testg_) {
@@ -374,7 +374,7 @@ class Driver {
     return std::make_unique<Output>(name);
   }
 
-  void latex_out(const ebnf::EbnfGrammar& eg, ebnf::DisplayTable& display,
+  void latex_out(const ebnf::EbnfGrammar& eg, display::Table& display,
                  const std::vector<grammar::Sym>& symbols,
                  const std::vector<ebnf::OutputGroup>& groups,
                  const std::vector<std::string>& commands) {
@@ -423,69 +423,6 @@ class Driver {
   bool gen_main_ = false;
 
 };
-
-bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-int digit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The quoted text starting at line[i] (a double quote), escapes replaced.
-std::optional<std::string> quoted(std::string_view line, std::size_t i) {
-  std::string out;
-  for (++i; i < line.size(); ++i) {
-    char c = line[i];
-    if (c == '"') return out;
-    if (c != '\\') {
-      out.push_back(c);
-      continue;
-    }
-    if (++i >= line.size()) return std::nullopt;
-    char e = line[i];
-    switch (e) {
-      case '\\':
-      case '"':
-      case '\'':
-        out.push_back(e);
-        break;
-      case 'n':
-        out.push_back('\n');
-        break;
-      case 't':
-        out.push_back('\t');
-        break;
-      case 'b':
-        out.push_back('\b');
-        break;
-      case 'r':
-        out.push_back('\r');
-        break;
-      case 'x': {
-        if (i + 2 >= line.size()) return std::nullopt;
-        int h = hex_digit(line[i + 1]), l = hex_digit(line[i + 2]);
-        if (h < 0 || l < 0) return std::nullopt;
-        out.push_back(static_cast<char>(h * 16 + l));
-        i += 2;
-        break;
-      }
-      default: {
-        if (i + 2 >= line.size()) return std::nullopt;
-        int a = digit(e), b = digit(line[i + 1]), c3 = digit(line[i + 2]);
-        if (a < 0 || b < 0 || c3 < 0) return std::nullopt;
-        int value = a * 100 + b * 10 + c3;
-        if (value > 255) return std::nullopt;
-        out.push_back(static_cast<char>(value));
-        i += 2;
-      }
-    }
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -555,42 +492,6 @@ std::string man_md_text() {
          option_listing(usage_header) + "```\n" + std::string(miniman::manual_text);
 }
 
-std::pair<std::string, std::string> read_pair(std::string_view line) {
-  std::size_t i = 0;
-  while (i < line.size() && !is_white(line[i])) ++i;
-  std::string word(line.substr(0, i));
-  std::size_t j = i;
-  while (j < line.size() && is_white(line[j])) ++j;
-  if (j < line.size() && line[j] == '"') {
-    if (auto text = quoted(line, j)) return {word, *text};
-  }
-  std::size_t k = j;
-  while (k < line.size() && !is_white(line[k])) ++k;
-  return {word, std::string(line.substr(j, k - j))};
-}
-
-grammar2ebnf::TokenDefs tok_defs_of_text(std::string_view text, verbose::Verbose& v) {
-  grammar2ebnf::TokenDefs defs;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t nl = text.find('\n', start);
-    std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-    auto [word, shown] = read_pair(text.substr(start, end - start));
-    start = end + 1;
-    if (v.enabled()) v.printf("token \"" + word + "\" = \"" + shown + "\"\n");
-    if (word.empty()) continue;
-    if (word[0] == '%') {
-      defs.nonterminal_defs.emplace_back(word.substr(1), std::move(shown));
-    } else {
-      defs.terminal_defs.emplace_back(std::move(word), std::move(shown));
-    }
-  }
-  // The last line of the file comes first.
-  std::reverse(defs.terminal_defs.begin(), defs.terminal_defs.end());
-  std::reverse(defs.nonterminal_defs.begin(), defs.nonterminal_defs.end());
-  return defs;
-}
-
 std::string read_tok_text(const std::string& name) {
   Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.fd < 0) throw utils::Exit{1, "ERROR, " + name + ": " + utils::error_text(errno) + "\n"};
@@ -599,19 +500,6 @@ std::string read_tok_text(const std::string& name) {
     throw utils::Exit{1, "ERROR, " + name + ": " + utils::error_text(err) + "\n"};
   }
   return text;
-}
-
-grammar2ebnf::TokenDefs read_tok_file(const std::string& name, verbose::Verbose& v) {
-  return tok_defs_of_text(read_tok_text(name), v);
-}
-
-std::string alias_lines(const std::vector<grammar::TokenAlias>& aliases,
-                        std::string_view after) {
-  std::string lines;
-  // The aliases follow the token file's last line.
-  if (!after.empty() && after.back() != '\n') lines += '\n';
-  for (const auto& a : aliases) lines += a.token + " \"" + a.alias + "\"\n";
-  return lines;
 }
 
 std::vector<ebnf::OutputGroup> mk_groups(const grammar::Grammar& g) {

@@ -39,17 +39,8 @@ std::string plain_manual(std::string_view markdown);
 std::string man_text();
 std::string man_md_text();
 
-// One line of the token file: (token word, display text).
-std::pair<std::string, std::string> read_pair(std::string_view line);
-// Reads a token file; errors throw utils::Exit with status 1.
-grammar2ebnf::TokenDefs read_tok_file(const std::string& name, verbose::Verbose& v);
 // The text of a token file; errors throw utils::Exit with status 1.
 std::string read_tok_text(const std::string& name);
-// The token file lines "NAME "alias"" that stand for %token aliases, to go
-// after the text `after` (a token file's).
-std::string alias_lines(const std::vector<grammar::TokenAlias>& aliases, std::string_view after);
-// Files the lines of a token file held in memory.
-grammar2ebnf::TokenDefs tok_defs_of_text(std::string_view text, verbose::Verbose& v);
 
 // The output groups named by the grammar's group pragmas.
 std::vector<ebnf::OutputGroup> mk_groups(const grammar::Grammar& g);

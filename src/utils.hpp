@@ -130,6 +130,9 @@ class Interner {
   std::size_t next_block_ = 4096;
 };
 
+// A symbol of a grammar: its name's number in the grammar's interner.
+using Sym = Interner::Id;
+
 // Keeps copies of texts in large blocks; the views it returns stay valid for
 // its life.
 class TextArena {
@@ -142,6 +145,28 @@ class TextArena {
   std::size_t left_ = 0;
   std::size_t next_block_ = 4096;
 };
+
+// How the rows of a definition begin, in the text dumps and the tables
+// alike: the first row with the name and the definition mark, each later one
+// with as many blanks as the name has bytes and the alternative mark.
+struct RowLayout {
+  std::string_view def_mark;
+  std::string_view alt_mark;
+  // `write_name` writes the name's form on the first row.
+  template <class WriteName>
+  void begin(Writer& out, std::string_view name, bool first, WriteName&& write_name) const {
+    if (first) {
+      write_name();
+      out.put(def_mark);
+    } else {
+      out.blanks(name.size());
+      out.put(alt_mark);
+    }
+  }
+};
+
+// The rows of the text dumps (-testy, -testg).
+inline constexpr RowLayout text_rows{" ::= ", "  |  "};
 
 // "[a; b]": opening, items joined by the separator, closing.
 template <class List, class ToString>

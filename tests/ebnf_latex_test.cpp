@@ -1,4 +1,6 @@
 #include "ebnf_latex.hpp"
+#include "latex_forms.hpp"
+#include "latex_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,35 +30,36 @@ TEST(Texify, Escapes) {
   EXPECT_EQ(ebnf::nonterminal(true, "a_b"), "\\bnfleftident{a\\bnfunderscore{}b}");
 }
 
-TEST(DisplayTable, TerminalAskedForLeftBecomesNonterminal) {
-  ebnf::DisplayTable d;
+// A token written as a definition's left symbol is a non-terminal from then
+// on; a symbol the table does not know is one of its own name.
+TEST(SymbolForms, WrittenForms) {
+  utils::Interner names;
+  for (const char* n : {"PLUS", "a_b", "ID"}) names.intern(n);
+  ebnf::EbnfGrammar g(names);
+  display::Table d;
   d.add_terminal("PLUS", "+");
-  EXPECT_EQ(d.symb_to_latex(false, "PLUS"), "\\bnftoken{+}");
-  EXPECT_EQ(d.symb_to_latex(true, "PLUS"), "\\bnfleftident{PLUS}");
-  EXPECT_EQ(d.symb_to_latex(false, "PLUS"), "\\bnfrightident{PLUS}");
-}
-
-TEST(DisplayTable, Registrations) {
-  ebnf::DisplayTable d;
-  d.add_nonterminal("ID", "identifier");
-  EXPECT_EQ(d.symb_to_latex(true, "ID"), "\\bnfleftident{identifier}");
-  EXPECT_EQ(d.symb_to_latex(false, "ID"), "\\bnfrightident{identifier}");
-  EXPECT_EQ(d.find("my_rule"), nullptr);
-  EXPECT_EQ(d.symb_to_latex(false, "my_rule"), "\\bnfrightident{my\\bnfunderscore{}rule}");
-  ASSERT_NE(d.find("my_rule"), nullptr);
-  EXPECT_EQ(d.left_form(d.id("my_rule")), "\\bnfleftident{my\\bnfunderscore{}rule}");
-  d.add_terminal("X", "one");
-  d.add_terminal("X", "two");
-  EXPECT_EQ(d.symb_to_latex(false, "X"), "\\bnftoken{two}");
-  d.add_nonterminal("X", "three");
-  EXPECT_EQ(d.symb_to_latex(false, "X"), "\\bnfrightident{three}");
+  d.add_nonterminal("ID", "id_x");
+  std::string text;
+  utils::Writer w(&text);
+  ebnf::SymbolForms forms(w, g, d, false);
+  forms.right(names.find("PLUS"));
+  forms.left(names.find("PLUS"));
+  forms.right(names.find("PLUS"));
+  forms.right(names.find("a_b"));
+  forms.definition(names.find("ID"));
+  forms.right(names.find("ID"));
+  w.flush();
+  EXPECT_EQ(text,
+            "\\bnftoken{+}\\bnfleftident{PLUS}\\bnfrightident{PLUS}"
+            "\\bnfrightident{a\\bnfunderscore{}b}\\bnfleftident{id\\bnfunderscore{}x}"
+            "\\bnfrightident{id\\bnfunderscore{}x}");
 }
 
 TEST(LatexOfEbnf, Bracketing) {
   utils::Interner names;
   for (const char* n : {"a", "b", "c", "y"}) names.intern(n);
   ebnf::EbnfGrammar g(names);
-  ebnf::DisplayTable d;
+  display::Table d;
   auto& ar = g.arena();
   auto s = [&](const char* n) { return ar.symbol(names.find(n)); };
   auto ab = ar.make_choice({s("a"), s("b")});
@@ -109,8 +112,8 @@ std::string rail_of(std::string_view rules) {
   std::string out, err;
   utils::Writer ow(&out), ew(&err);
   verbose::Verbose v(ew);
-  ebnf::DisplayTable display;
-  ebnf::EbnfGrammar eg = grammar2ebnf::f(g, {}, {}, display, v);
+  display::Table display = display::make_table(g.lit_symbols(), {});
+  ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v);
   std::vector<ebnf::OutputGroup> groups;
   ebnf::to_latex(ow, eg, display, g.def_symbols(), groups, {}, ebnf::LatexOptions{false, true});
   ow.flush();

@@ -119,8 +119,7 @@ std::string testg(std::string_view rules, std::string* trace = nullptr) {
   try {
     ylexer::Lexer lexer{std::string_view(input)};
     grammar::Grammar gr = grammar::of_yacc(lexer);
-    ebnf::DisplayTable d;
-    ebnf::EbnfGrammar eg = grammar2ebnf::f(gr, {}, {}, d, v);
+    ebnf::EbnfGrammar eg = grammar2ebnf::f(gr, v);
     ebnf::dump(ow, eg, gr.def_symbols(), gramtab::mk_groups(gr));
   } catch (const utils::Exit& e) {
     ow << "!" << e.message;

@@ -50,40 +50,6 @@ TEST(FileNames, ExtensionRules) {
   EXPECT_EQ(gramtab::base_name("g.y"), "g.y");
 }
 
-TEST(TokenFile, ReadPair) {
-  using P = std::pair<std::string, std::string>;
-  struct {
-    const char* line;
-    P pair;
-  } cases[] = {
-      {"TK_WHILE while", {"TK_WHILE", "while"}},
-      {"TK_GTE   \">= x\" trailing", {"TK_GTE", ">= x"}},
-      {"T \"\\\\\\\"\\'\\n\\t\\b\\r\"", {"T", "\\\"'\n\t\b\r"}},
-      {"T \"\\255\\x7e\"", {"T", "\xff~"}},
-      {"T \"\\256\"", {"T", "\"\\256\""}},
-      {"T \"\\12\"", {"T", "\"\\12\""}},
-      {"T \"\\q\"", {"T", "\"\\q\""}},
-      {"T \"open", {"T", "\"open"}},
-      {"TK_INTEGER <integer constant>", {"TK_INTEGER", "<integer"}},
-      {" TK indented", {"", "TK"}},
-      {"single", {"single", ""}},
-      {"%TK_IDENT identifier", {"%TK_IDENT", "identifier"}},
-      {"T\t\"tab\"", {"T", "tab"}},
-      {"", {"", ""}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(gramtab::read_pair(c.line), c.pair) << c.line;
-}
-
-TEST(TokenFile, FilingAndOrder) {
-  std::string err;
-  utils::Writer w(&err);
-  verbose::Verbose v(w);
-  auto defs = gramtab::tok_defs_of_text("A a\nB b\n%C c\n\n  D d\nE e\n%\nlast", v);
-  using L = grammar2ebnf::TokenList;
-  EXPECT_EQ(defs.terminal_defs, (L{{"last", ""}, {"E", "e"}, {"B", "b"}, {"A", "a"}}));
-  EXPECT_EQ(defs.nonterminal_defs, (L{{"", ""}, {"C", "c"}}));
-}
-
 TEST(Manual, PlainRewrites) {
   EXPECT_EQ(gramtab::plain_manual("## Tokens file\n   ### Single\n```\nx #1 ``a``\n#\n"),
             "Tokens file\n   Single\n\nx #1 ``a``\n#\n");

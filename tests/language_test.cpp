@@ -28,8 +28,7 @@ Converted convert(ylexer::Lexer& lexer) {
   std::string err;
   utils::Writer ew(&err);
   verbose::Verbose v(ew);
-  ebnf::DisplayTable display;
-  ebnf::EbnfGrammar eg = grammar2ebnf::f(g, {}, {}, display, v);
+  ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v);
   return Converted{std::move(g), std::move(eg)};
 }
 

@@ -1,0 +1,63 @@
+// The LaTeX forms of text and symbols: the escape of user text, and the one
+// writer of a symbol's macros (\bnftoken, \bnfrightident, \bnfleftident,
+// and with links \bnflink, \bnftarget and \bnfindexentry).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display.hpp"
+#include "ebnf.hpp"
+#include "utils.hpp"
+
+namespace ebnf {
+
+// The text with every character that LaTeX treats specially replaced.
+std::string texify(std::string_view text);
+void texify_to(utils::Writer& out, std::string_view text);
+std::string terminal(std::string_view text);
+std::string nonterminal(bool left, std::string_view text);
+
+// Writes the forms of the symbols of one grammar. A symbol that the display
+// table does not know is shown as a non-terminal of its own name; a token
+// that is written as a definition's left symbol is shown as a non-terminal
+// from then on, so the forms depend on the order in which they are written.
+class SymbolForms {
+ public:
+  SymbolForms(utils::Writer& out, const EbnfGrammar& g, display::Table& d, bool links);
+
+  // A use of a symbol: with links, a link to its definition where it has a
+  // row and is shown as a non-terminal.
+  void right(Sym s);
+  // The left form of a symbol.
+  void left(Sym s);
+  // A definition's left symbol: with links, the target of its uses.
+  void definition(Sym s);
+  // An entry of the index: the left form with the page of its definition.
+  void index_entry(Sym s);
+
+  utils::Writer& out() { return out_; }
+  const EbnfGrammar& grammar() const { return g_; }
+
+ private:
+  static constexpr display::Table::Id unknown = utils::Interner::none() - 1;
+  // The display entry of a symbol, found on its first use; none() when the
+  // symbol has none. Such a symbol is shown as a non-terminal of its own
+  // name: what the display table would register for it, so nothing is
+  // registered.
+  display::Table::Id id(Sym s) {
+    if (ids_[s] == unknown) ids_[s] = d_.find_id(g_.name(s));
+    return ids_[s];
+  }
+  void plain_right(Sym s, display::Table::Id i);
+
+  utils::Writer& out_;
+  const EbnfGrammar& g_;
+  display::Table& d_;
+  bool links_;
+  std::vector<display::Table::Id> ids_;  // by Sym
+  std::vector<std::string> forms_;       // by display entry: its right-hand form
+};
+
+}  // namespace ebnf

@@ -1,0 +1,82 @@
+#include "latex_table.hpp"
+
+#include <stdexcept>
+
+namespace ebnf {
+
+const std::string_view alt_separator = " \\bnfor{} ";
+
+namespace {
+
+const Style latex_style{"EPS",         "VOID", " ",          " \\bnfor{} ", "\\bnfgroup{", "}",
+                        "\\bnflist{", "}",    "\\bnfopt{", "}"};
+
+// The rows of a table: left symbol, mark, right-hand side.
+constexpr utils::RowLayout table_rows{" & \\bnfdef &\n", " &  \\bnfor{}  &\n"};
+
+}  // namespace
+
+std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names) {
+  std::string_view best;
+  bool any = false;
+  for (Sym s : names) {
+    std::string_view n = g.name(s);
+    if (!any || n.size() > best.size()) best = n;
+    any = true;
+  }
+  return std::string(best);
+}
+
+void TableBody::expr(Expr e, bool top) {
+  utils::Writer& out = forms_.out();
+  renderer_.run(
+      forms_.grammar(), e, top, latex_style, [&](std::string_view t) { out.put(t); },
+      [&](Sym s) { forms_.right(s); });
+}
+
+void TableBody::start_table(const std::string& longest) {
+  forms_.out() << "\\settowidth\\rulelhs{" << texify(longest) << "}\n"
+               << "\\settowidth\\rulemid{::=}\n"
+               << "\\setlength\\rulerhs{\\textwidth}\n"
+               << "\\addtolength\\rulerhs{-\\rulelhs}\n"
+               << "\\addtolength\\rulerhs{-\\rulemid}\n"
+               << "\\addtolength\\rulerhs{-6\\tabcolsep}\n"
+               << "\n"
+               << "\\begin{longtable}{lrl}\n";
+}
+
+void TableBody::definition(Sym n) {
+  const EbnfGrammar& g = forms_.grammar();
+  if (g.find(n) == nullptr) throw std::logic_error("def_to_latex: symbol without an entry");
+  utils::Writer& out = forms_.out();
+  bool first = true;
+  for (Expr row : rows(g, n, true)) {
+    table_rows.begin(out, g.name(n), first, [&] { forms_.definition(n); });
+    first = false;
+    out << "  \\begin{minipage}[t]{\\rulerhs}\n"
+        << "  \\raggedright\n"
+        << "  ";
+    expr(row, true);
+    out << "\n  \\end{minipage}\\\\\n";
+  }
+  if (!first) out << '\n';
+}
+
+void TableBody::group(std::string_view command, const std::vector<Sym>& names) {
+  utils::Writer& out = forms_.out();
+  out << "\\newcommand{\\" << command << "}{\n";
+  start_table(longest_left(forms_.grammar(), names));
+  for (Sym n : names) definition(n);
+  out << "\\end{longtable}\n}\n";
+}
+
+std::string latex_of_ebnf(const EbnfGrammar& g, display::Table& d, Expr e, bool top) {
+  std::string text;
+  utils::Writer w(&text);
+  SymbolForms forms(w, g, d, false);
+  TableBody(forms).expr(e, top);
+  w.flush();
+  return text;
+}
+
+}  // namespace ebnf

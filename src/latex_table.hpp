@@ -1,0 +1,38 @@
+// The table body of the LaTeX output: each group's definitions as rows of a
+// longtable, the right-hand sides in the bracket macros (\bnfopt, ...).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display.hpp"
+#include "ebnf.hpp"
+#include "latex_forms.hpp"
+
+namespace ebnf {
+
+extern const std::string_view alt_separator;
+
+// The name with the most bytes, the first among equals; "" for none.
+std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names);
+
+class TableBody {
+ public:
+  explicit TableBody(SymbolForms& forms) : forms_(forms) {}
+  // The LaTeX text of an expression; `top` lets a choice stand bare.
+  void expr(Expr e, bool top);
+  // The command `command` that prints the table of `names`.
+  void group(std::string_view command, const std::vector<Sym>& names);
+
+ private:
+  void start_table(const std::string& longest);
+  void definition(Sym n);
+  SymbolForms& forms_;
+  Renderer renderer_;
+};
+
+// The LaTeX text of an expression alone.
+std::string latex_of_ebnf(const EbnfGrammar& g, display::Table& d, Expr e, bool top = false);
+
+}  // namespace ebnf

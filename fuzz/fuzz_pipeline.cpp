@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const utils::Exit&) {
   }
   try {
-    ylexer::Lexer lexer(grammar_text, aliases);
+    ylexer::Lexer lexer(grammar_text);
     grammar::Grammar g = grammar::of_yacc(lexer, aliases);
     g.dump(ow);
     display::TokenDefs defs;

@@ -238,7 +238,7 @@ class Parser {
   Parser(ylexer::Lexer& lexer, bool read_aliases) : lexer_(lexer) {
     if (read_aliases) {
       aliases_.emplace();
-      aliases_->pairs() = token_aliases(lexer.declarations());
+      while (auto t = lexer.get_declaration_token()) aliases_->feed(*t, lexer);
     }
   }
 
@@ -522,18 +522,6 @@ void TokenAliases::feed(const ylexer::Token& t, const ylexer::Lexer& lexer) {
     pairs_.push_back(TokenAlias{name_, std::string(lexer.raw_literal())});
   }
   state_ = State::Entry;
-}
-
-std::vector<TokenAlias> token_aliases(std::string_view declarations) {
-  TokenAliases aliases;
-  ylexer::Lexer lexer = ylexer::Lexer::of_declarations(declarations);
-  try {
-    while (auto t = lexer.get_token()) aliases.feed(*t, lexer);
-  } catch (const utils::Exit& e) {
-    // An unclosed comment, code block or literal: what came before stands.
-    if (e.status != 1) throw;
-  }
-  return std::move(aliases.pairs());
 }
 
 Grammar of_yacc(ylexer::Lexer& lexer, bool read_aliases) {

@@ -213,14 +213,10 @@ class TokenAliases {
   std::vector<TokenAlias> pairs_;
 };
 
-// The aliases declared in a declarations section (Lexer::declarations()).
-// Text that cannot be read ends the reading quietly.
-std::vector<TokenAlias> token_aliases(std::string_view declarations);
-
 // Parses the rules section from the lexer. Syntax errors throw utils::Exit
-// with status 1. With read_aliases (the lexer keeping the declarations), the
-// grammar also holds the token aliases of the declarations, then those of
-// the declarations between definitions.
+// with status 1. With read_aliases (the lexer still before the rules), the
+// grammar also holds the token aliases of the declarations section, then
+// those of the declarations between definitions.
 Grammar of_yacc(ylexer::Lexer& lexer, bool read_aliases = false);
 
 }  // namespace grammar

@@ -242,7 +242,7 @@ class Driver {
     // Aliases change the EBNF and the LaTeX only; the dumps before them
     // stay as they are.
     const bool read_aliases = aliases_ && !testl_ && !testy_;
-    ylexer::Lexer lexer(in_fd, in_name, read_aliases);
+    ylexer::Lexer lexer(in_fd, in_name);
     if (testl_) {
       while (auto t = lexer.get_token()) io_.out << ylexer::string_of_token(*t) << '\n';
       return;

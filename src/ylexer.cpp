@@ -121,9 +121,7 @@ std::string lit_of_char(int c) {
   return out;
 }
 
-Lexer::Lexer(int fd, std::string name, bool keep_declarations)
-    : fd_(fd), name_(std::move(name)), keep_declarations_(keep_declarations),
-      keep_raw_(keep_declarations) {
+Lexer::Lexer(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
   struct stat st;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     // One byte more than the file, so that the first read takes it all.
@@ -134,24 +132,68 @@ Lexer::Lexer(int fd, std::string name, bool keep_declarations)
   block_ = std::make_unique_for_overwrite<unsigned char[]>(block_size_);
   p_ = end_ = block_.get();
   buf_.reserve(512);
-  goto_grammar();
 }
 
-Lexer::Lexer(std::string_view data, bool keep_declarations)
-    : eof_(true), keep_declarations_(keep_declarations), keep_raw_(keep_declarations) {
+Lexer::Lexer(std::string_view data) : eof_(true) {
   p_ = reinterpret_cast<const unsigned char*>(data.data());
   end_ = p_ + data.size();
   buf_.reserve(512);
-  goto_grammar();
 }
 
-Lexer::Lexer(std::string_view data, DeclarationsMode)
-    : eof_(true), in_declarations_(true), keep_raw_(true) {
-  p_ = reinterpret_cast<const unsigned char*>(data.data());
-  end_ = p_ + data.size();
+std::optional<Token> Lexer::get_declaration_token() {
+  if (section_ != Section::Declarations) return std::nullopt;
+  if (!in_declarations_) {
+    // The declarations are passed as always, and kept; their tokens are
+    // then read from the copy while the rules' input waits.
+    keep_declarations_ = true;
+    goto_grammar();
+    keep_declarations_ = false;
+    keep_raw_ = true;
+    rules_input_ = Saved{p_, end_, eof_, in_sep_rest_, line_, col_};
+    p_ = reinterpret_cast<const unsigned char*>(declarations_.data());
+    end_ = p_ + declarations_.size();
+    eof_ = true;
+    in_sep_rest_ = false;
+    line_ = 1;
+    col_ = 0;
+    in_declarations_ = true;
+  }
+  std::optional<Token> t;
+  try {
+    t = get_token();
+  } catch (const utils::Exit& e) {
+    // An unclosed comment, code block or literal: what came before stands.
+    if (e.status != 1) throw;
+  }
+  if (!t) start_rules();
+  return t;
 }
 
-Lexer Lexer::of_declarations(std::string_view text) { return Lexer(text, DeclarationsMode{}); }
+Token Lexer::end_section() {
+  ended_ = true;
+  if (!in_declarations_) section_ = Section::Epilogue;
+  return rules_end();
+}
+
+void Lexer::start_rules() {
+  if (section_ != Section::Declarations) return;
+  if (!in_declarations_) {
+    goto_grammar();
+  } else {
+    const Saved& r = rules_input_;
+    p_ = r.p;
+    end_ = r.end;
+    eof_ = r.eof;
+    in_sep_rest_ = r.in_sep_rest;
+    line_ = r.line;
+    col_ = r.col;
+    in_declarations_ = false;
+    slot_ = -1;
+    ended_ = false;
+    declarations_.clear();
+  }
+  section_ = Section::Rules;
+}
 
 void Lexer::goto_grammar() {
   std::string line;  // the line being read, when the declarations are kept
@@ -275,6 +317,7 @@ void Lexer::unexpected_at(const char* activity, int c,
 }
 
 std::optional<Token> Lexer::get_token() {
+  if (section_ == Section::Declarations && !in_declarations_) start_rules();
   for (;;) {
     if (ended_) return std::nullopt;
     int c = skip_spaces();
@@ -301,8 +344,7 @@ std::optional<Token> Lexer::get_token() {
       case '%':
         switch (seekc()) {
           case '%':
-            ended_ = true;
-            return rules_end();
+            return end_section();
           case '{':
             if (!in_declarations_) return get_directive();
             skipc();
@@ -330,8 +372,7 @@ std::optional<Token> Lexer::get_token() {
             unexpected("searching token", c);
         }
       case 0:
-        ended_ = true;
-        return rules_end();
+        return end_section();
       default:
         if (isxalnum(c)) return get_identifier(c);
         if (in_declarations_) continue;  // "=", "-" and the like mean nothing there

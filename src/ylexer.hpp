@@ -1,5 +1,6 @@
-// Lexer of yacc and bison grammar files: skips the declarations section,
-// then hands out the tokens of the rules section one at a time. Comments
+// Lexer of yacc and bison grammar files: skips the declarations section (or
+// hands out their tokens, when asked), then hands out the tokens of the
+// rules section one at a time. Comments
 // (both forms), named references ("[name]"), type tags ("<tag>"), actions
 // and predicates in braces produce no token; a comment that carries
 // "ebnf:NAME=VALUE" on its first line is a Pragma.
@@ -43,22 +44,29 @@ std::string lit_of_char(int c);
 
 class Lexer {
  public:
-  // Reads the descriptor in blocks; `name` appears in read errors. With
-  // keep_declarations, the declarations section is kept (declarations()).
-  Lexer(int fd, std::string name, bool keep_declarations = false);
-  // Reads a grammar held in memory.
-  explicit Lexer(std::string_view data, bool keep_declarations = false);
-  // Reads the text of a declarations section, as declarations(): it has no
-  // separator, "%{ ... %}" is code, bytes that begin no token are passed
-  // over, and literals keep their text as written (raw_literal()).
-  static Lexer of_declarations(std::string_view text);
+  // Where the lexer stands: before the rules, in them, or after their end.
+  enum class Section { Declarations, Rules, Epilogue };
 
-  // The declarations section, every line before the separator line, when
-  // the lexer was asked to keep it.
-  const std::string& declarations() const { return declarations_; }
-  // The last literal as written between its quotes (string literals, in a
-  // lexer made by of_declarations or keeping the declarations), and its
-  // quote.
+  // Reads the descriptor in blocks; `name` appears in read errors.
+  Lexer(int fd, std::string name);
+  // Reads a grammar held in memory.
+  explicit Lexer(std::string_view data);
+
+  Section section() const { return section_; }
+  // In the declarations section: the next token of the declarations, every
+  // line before the separator line, read as declarations ("%{ ... %}" is
+  // code, bytes that begin no token are passed over, and string literals
+  // keep their text as written: raw_literal()); nothing once they have
+  // ended with a RulesEnd, or when text that cannot be read (an unclosed
+  // comment, say) ends them early. From then on string literals keep their
+  // text in the rules too. A grammar without a separator line is an error
+  // here, as it is for get_token().
+  std::optional<Token> get_declaration_token();
+  // Leaves the declarations, read or not: the next get_token() reads the
+  // rules. get_token() calls it when needed.
+  void start_rules();
+  // The last literal as written between its quotes (string literals, once
+  // the declarations have been read), and its quote.
   std::string_view raw_literal() const { return raw_; }
   char raw_quote() const { return raw_quote_; }
 
@@ -68,9 +76,10 @@ class Lexer {
   std::pair<long long, long long> curpos() const { return {line_, col_}; }
 
  private:
-  struct DeclarationsMode {};
-  Lexer(std::string_view data, DeclarationsMode);
   void goto_grammar();
+  // The RulesEnd of the text being read: the rules' end, or the end of the
+  // declarations when they are read.
+  Token end_section();
   void skip_prologue();
   bool refill();
   // Next byte of the input with no position bookkeeping; -1 at the end.
@@ -152,10 +161,18 @@ class Lexer {
   const unsigned char* after_sep_p_ = nullptr;
   const unsigned char* after_sep_end_ = nullptr;
 
-  // Declarations: kept while skipping them, and the mode that reads them.
+  Section section_ = Section::Declarations;
+  // Declarations: kept while they are passed when they are to be read, and
+  // read from that copy; the input of the rules waits meanwhile.
   bool keep_declarations_ = false;
   std::string declarations_;
   bool in_declarations_ = false;
+  struct Saved {
+    const unsigned char* p;
+    const unsigned char* end;
+    bool eof, in_sep_rest;
+    long long line, col;
+  } rules_input_{};
   bool keep_raw_ = false;  // string literals keep their text as written
   std::string raw_;
   char raw_quote_ = 0;

@@ -182,8 +182,13 @@ namespace {
 
 // "NAME=alias;" for each alias a declarations text declares.
 std::string aliases_of(std::string_view declarations) {
+  std::string input = std::string(declarations) + "\n%%\n";
+  ylexer::Lexer lexer{std::string_view(input)};
+  grammar::Grammar g = grammar::of_yacc(lexer, true);
   std::string out;
-  for (const auto& a : grammar::token_aliases(declarations)) out += a.token + "=" + a.alias + ";";
+  for (const auto& a : g.token_aliases()) {
+    out += a.token + "=" + a.alias + ";";
+  }
   return out;
 }
 
@@ -214,7 +219,7 @@ TEST(TokenAliases, Declarations) {
 TEST(TokenAliases, DeclarationsSectionThenRules) {
   std::string input =
       "%token A \"a\"\n/* %token N \"n\" */\n%%\nx : A ; %token <t> B 2 \"b\" ; y : B\n%%\n%token C \"c\"\n";
-  ylexer::Lexer lexer(input, true);
+  ylexer::Lexer lexer(input);
   grammar::Grammar g = grammar::of_yacc(lexer, true);
   EXPECT_EQ(g.token_aliases(),
             (std::vector<grammar::TokenAlias>{{"A", "a"}, {"B", "b"}}));

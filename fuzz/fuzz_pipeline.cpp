@@ -11,13 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "display.hpp"
 #include "ebnf.hpp"
 #include "ebnf_latex.hpp"
 #include "gramtab.hpp"
 #include "language.hpp"
 #include "grammar.hpp"
-#include "grammar2ebnf.hpp"
 #include "utils.hpp"
 #include "verbose.hpp"
 #include "ylexer.hpp"
@@ -43,32 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                    !input.empty() && (input.front() & 4)};
   try {
     ylexer::Lexer lexer(grammar_text);
-    while (lexer.get_token()) {
-    }
+    gramtab::pipeline(lexer, {gramtab::Until::Tokens, false, {}, {}}, v, ow);
   } catch (const utils::Exit&) {
   }
   try {
     ylexer::Lexer lexer(grammar_text);
-    grammar::Grammar g = grammar::of_yacc(lexer, aliases);
-    g.dump(ow);
-    display::TokenDefs defs;
-    if (with_tokens) defs = display::tok_defs_of_text(tokens_text, v);
-    if (aliases) {
-      for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
-    }
-    ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v);
-    display::Table display = display::make_table(g.lit_symbols(), defs);
+    gramtab::PipelineOptions options{gramtab::Until::Latex, aliases, latex_options, {}};
+    if (with_tokens) options.token_text = [&] { return std::string(tokens_text); };
+    auto c = gramtab::pipeline(lexer, options, v, ow);
+    c->grammar.dump(ow);
     // The conversion keeps every definition's language (on short strings,
     // to keep each run cheap); a difference is a finding.
-    if (auto d = language::compare_all(g, eg, language::Bounds{5, 500})) {
+    if (auto d = language::compare_all(c->grammar, c->ebnf, language::Bounds{5, 500})) {
       std::fprintf(stderr, "conversion changed a language: %s\n", language::describe(*d).c_str());
       std::abort();
     }
-    std::vector<grammar::Sym> symbols = g.def_symbols();
-    std::vector<ebnf::OutputGroup> groups = gramtab::mk_groups(g);
-    ebnf::dump(ow, eg, symbols, groups);
-    ebnf::to_latex(ow, eg, display, symbols, groups, ebnf::group_commands(groups, latex_options),
-                   latex_options);
+    ebnf::dump(ow, c->ebnf, c->symbols, c->groups);
+    gramtab::write_latex(ow, *c, latex_options);
     ebnf::make_latex_top(ow, "g.tex", latex_options);
   } catch (const utils::Exit&) {
   }

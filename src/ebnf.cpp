@@ -40,7 +40,7 @@ void* Arena::allocate(std::size_t size) {
 
 namespace {
 std::uint32_t count(std::size_t n) {
-  if (n > UINT32_MAX) throw utils::Exit{1, "gramtab: expression too large\n"};
+  if (n > UINT32_MAX) throw utils::Exit{utils::status::bad_input, "gramtab: expression too large\n"};
   return static_cast<std::uint32_t>(n);
 }
 }  // namespace

@@ -265,13 +265,13 @@ class Parser {
     try {
       return next();
     } catch (const utils::Exit& e) {
-      if (e.status == 1) earlier();
+      if (e.status == utils::status::bad_input) earlier();
       throw;
     }
   }
 
   [[noreturn]] void fail_at(Pos at, std::string_view what) const {
-    throw utils::Exit{1, "Error while parsing yacc, near line " + std::to_string(at.first) +
+    throw utils::Exit{utils::status::bad_input, "Error while parsing yacc, near line " + std::to_string(at.first) +
                              ", char " + std::to_string(at.second) + ": " + std::string(what) +
                              "\n"};
   }

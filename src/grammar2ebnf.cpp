@@ -208,7 +208,7 @@ ebnf::PrintMode print_mode(const grammar::Grammar& g, Sym s,
   if (*value == "short") return ebnf::PrintMode::Short;
   if (*value == "expand") return ebnf::PrintMode::Expand;
   if (*value == "ignore") return ebnf::PrintMode::Ignore;
-  throw utils::Exit{1, "Error: unexepected ebnf:print mode \"" + *value + "\"\n"};
+  throw utils::Exit{utils::status::bad_input, "Error: unexepected ebnf:print mode \"" + *value + "\"\n"};
 }
 
 }  // namespace

@@ -26,34 +26,96 @@ namespace {
 
 const std::string tool_name = "gramtab";
 
+// What the command line asks for.
+struct Settings {
+  std::string infile;
+  bool from_stdin = false;
+  std::string outfile;
+  bool to_stdout = false;
+  std::string tokfile;
+  bool gen_main = false;
+  bool testl = false, testy = false, testg = false;
+  bool aliases = false;
+  ebnf::LatexOptions latex;
+
+  // The first dump asked for, in this order, ends the run.
+  Until until() const {
+    return testl ? Until::Tokens : testy ? Until::Grammar : testg ? Until::Ebnf : Until::Latex;
+  }
+};
+
+// What an option acts on while the command line is scanned.
+struct Scan {
+  Settings& settings;
+  Io& io;
+  verbose::Verbose& v;
+  const std::string& invocation;
+  const std::string& word;  // the option as written
+};
+
+[[noreturn]] void option_error(const std::string& line) {
+  throw utils::Exit{utils::status::bad_use_or_io, line + option_listing(usage_header)};
+}
+
+// The debug flags that -dbg sets; the run creates them from this list.
+constexpr std::string_view debug_flags[] = {"main"};
+
+void set_debug_flag(Scan& s, const std::string& name) {
+  for (std::string_view known : debug_flags) {
+    if (known == name) {
+      s.v.set_flag(s.v.get_flag(name));
+      return;
+    }
+  }
+  std::string names;
+  for (std::string_view n : debug_flags) names += (names.empty() ? "" : " ") + std::string(n);
+  option_error(s.invocation + ": wrong argument '" + name + "'; option '" + s.word +
+               "' expects one of: " + names + ".\n");
+}
+
 struct OptionSpec {
   std::string_view key;
   bool takes_arg;
   std::string_view doc;
+  void (*apply)(Scan& s, const std::string& arg);
 };
 
 // In the order of the listing.
 constexpr OptionSpec options[] = {
-    {"-m", false, "      :  print a short manual"},
-    {"-md", false, "      :  same in markdow format"},
-    {"-t", true, "<file>:  load token def file"},
-    {"-o", true, "<file>:  set out file (default infile.tex)"},
-    {"-os", false, "      :  write output to stdout"},
-    {"--", false, "      :  read input from stdin"},
-    {"-main", false, "   :  gen a sample main latex file)"},
-    {"-testl", false, "  :  dump the yacc tokens and stop"},
-    {"-testy", false, "  :  dump the yacc grammar and stop"},
-    {"-testg", false, "  :  dump the ebnf grammar and stop"},
-    {"-version", false, ":  print version and stop"},
-    {"-v", false, ":  set verbose mode"},
-    {"-dbg", true, ": set debug flag"},
-    {"-links", false, "  :  link each symbol to its definition, and define \\ebnfindex"},
-    {"-a", false, "      :  show tokens as their %token aliases"},
-    {"-rail", false, "   :  draw railroad diagrams instead of tables"},
+    {"-m", false, "      :  print a short manual",
+     [](Scan&, const std::string&) { throw utils::Exit{utils::status::done, man_text()}; }},
+    {"-md", false, "      :  same in markdow format",
+     [](Scan&, const std::string&) { throw utils::Exit{utils::status::done, man_md_text()}; }},
+    {"-t", true, "<file>:  load token def file",
+     [](Scan& s, const std::string& arg) { s.settings.tokfile = arg; }},
+    {"-o", true, "<file>:  set out file (default infile.tex)",
+     [](Scan& s, const std::string& arg) { s.settings.outfile = arg; }},
+    {"-os", false, "      :  write output to stdout",
+     [](Scan& s, const std::string&) { s.settings.to_stdout = true; }},
+    {"--", false, "      :  read input from stdin",
+     [](Scan& s, const std::string&) { s.settings.from_stdin = true; }},
+    {"-main", false, "   :  gen a sample main latex file)",
+     [](Scan& s, const std::string&) { s.settings.gen_main = true; }},
+    {"-testl", false, "  :  dump the yacc tokens and stop",
+     [](Scan& s, const std::string&) { s.settings.testl = true; }},
+    {"-testy", false, "  :  dump the yacc grammar and stop",
+     [](Scan& s, const std::string&) { s.settings.testy = true; }},
+    {"-testg", false, "  :  dump the ebnf grammar and stop",
+     [](Scan& s, const std::string&) { s.settings.testg = true; }},
+    {"-version", false, ":  print version and stop",
+     [](Scan& s, const std::string&) {
+       s.io.out << version;
+       throw utils::Exit{utils::status::done, ""};
+     }},
+    {"-v", false, ":  set verbose mode", [](Scan& s, const std::string&) { s.v.on(); }},
+    {"-dbg", true, ": set debug flag", set_debug_flag},
+    {"-links", false, "  :  link each symbol to its definition, and define \\ebnfindex",
+     [](Scan& s, const std::string&) { s.settings.latex.links = true; }},
+    {"-a", false, "      :  show tokens as their %token aliases",
+     [](Scan& s, const std::string&) { s.settings.aliases = true; }},
+    {"-rail", false, "   :  draw railroad diagrams instead of tables",
+     [](Scan& s, const std::string&) { s.settings.latex.rail = true; }},
 };
-
-// The flag names -dbg accepts: the flags that exist when the table is made.
-const std::vector<std::string> dbg_names{"main"};
 
 const OptionSpec* find_option(std::string_view key) {
   for (const auto& o : options) {
@@ -93,7 +155,7 @@ std::optional<FileId> file_id(int fd) {
 
 
 [[noreturn]] void cannot_open(const std::string& name, int err) {
-  throw utils::Exit{2, "gramtab: cannot open " + name + ": " + utils::error_text(err) + "\n"};
+  throw utils::Exit{utils::status::bad_use_or_io, "gramtab: cannot open " + name + ": " + utils::error_text(err) + "\n"};
 }
 
 // An output file. A regular file (or one that a symbolic link leads to) is
@@ -150,7 +212,7 @@ class Output {
   void commit() {
     if (temp_.empty()) return;
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-      throw utils::Exit{2, "gramtab: cannot write " + name_ + ": " + utils::error_text(errno) +
+      throw utils::Exit{utils::status::bad_use_or_io, "gramtab: cannot write " + name_ + ": " + utils::error_text(errno) +
                                "; it was left as it was\n"};
     }
     temp_.clear();
@@ -176,7 +238,7 @@ class Output {
       }
       if (errno == ENOENT || errno == ENOTDIR) cannot_open(name_, errno);
       if (errno != EEXIST || attempt == 100) {
-        throw utils::Exit{2, "gramtab: cannot write " + name_ + ": cannot create a file in " +
+        throw utils::Exit{utils::status::bad_use_or_io, "gramtab: cannot write " + name_ + ": cannot create a file in " +
                                  (dir.empty() ? std::string("./") : dir) + ": " +
                                  utils::error_text(errno) + "\n"};
       }
@@ -214,6 +276,7 @@ int read_all(int fd, std::string& out) {
 class Driver {
  public:
   Driver(const std::vector<std::string>& args, Io& io) : args_(args), io_(io), v_(io.err) {
+    for (std::string_view name : debug_flags) v_.get_flag(name);
     dbg_main_ = v_.get_flag("main");
   }
 
@@ -221,70 +284,42 @@ class Driver {
     scan();
     Fd input;
     std::string in_name;
-    if (infile_.empty() && !from_stdin_) throw utils::Exit{0, option_listing(usage_header)};
-    if (!infile_.empty() && from_stdin_) {
-      throw utils::Exit{1, option_listing("ambiguous input\n" + usage_header)};
+    if (s_.infile.empty() && !s_.from_stdin) {
+      throw utils::Exit{utils::status::done, option_listing(usage_header)};
+    }
+    if (!s_.infile.empty() && s_.from_stdin) {
+      throw utils::Exit{utils::status::bad_input, option_listing("ambiguous input\n" + usage_header)};
     }
     int in_fd;
-    if (from_stdin_) {
+    if (s_.from_stdin) {
       v_.printf("DGB: reading from stdin\n", 1, dbg_main_);
       in_fd = io_.in_fd;
       in_name = "standard input";
     } else {
-      v_.printf("DBG: reading from \"" + infile_ + "\"\n", 1, dbg_main_);
-      input.fd = ::open(infile_.c_str(), O_RDONLY | O_CLOEXEC);
-      if (input.fd < 0) cannot_open(infile_, errno);
+      v_.printf("DBG: reading from \"" + s_.infile + "\"\n", 1, dbg_main_);
+      input.fd = ::open(s_.infile.c_str(), O_RDONLY | O_CLOEXEC);
+      if (input.fd < 0) cannot_open(s_.infile, errno);
       in_fd = input.fd;
-      in_name = infile_;
+      in_name = s_.infile;
     }
     if (auto id = file_id(in_fd)) inputs_.push_back(*id);
 
-    // Aliases change the EBNF and the LaTeX only; the dumps before them
-    // stay as they are.
-    const bool read_aliases = aliases_ && !testl_ && !testy_;
     ylexer::Lexer lexer(in_fd, in_name);
-    if (testl_) {
-      while (auto t = lexer.get_token()) io_.out << ylexer::string_of_token(*t) << '\n';
-      return;
+    PipelineOptions p{s_.until(), s_.aliases, s_.latex, {}};
+    if (!s_.tokfile.empty()) {
+      p.token_text = [&] {
+        std::string text = read_tok_text(s_.tokfile);
+        struct stat st;
+        if (::stat(s_.tokfile.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+          inputs_.push_back(FileId{st.st_dev, st.st_ino});
+        }
+        return text;
+      };
     }
-    grammar::Grammar g = grammar::of_yacc(lexer, read_aliases);
-    if (testy_) {
-      g.dump(io_.out);
-      return;
-    }
-    display::TokenDefs defs;
-    if (!tokfile_.empty()) {
-      defs = display::tok_defs_of_text(read_tok_text(tokfile_), v_);
-      struct stat st;
-      if (::stat(tokfile_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        inputs_.push_back(FileId{st.st_dev, st.st_ino});
-      }
-    }
-    if (read_aliases) {
-      for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v_);
-    }
-    ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v_);
-    display::Table display = display::make_table(g.lit_symbols(), defs);
-    std::vector<grammar::Sym> symbols = g.def_symbols();
-    std::vector<ebnf::OutputGroup> groups = mk_groups(g);
-    if (testg_) {
-      ebnf::dump(io_.out, eg, symbols, groups);
-      return;
-    }
-    std::vector<std::string> commands = ebnf::group_commands(groups, latex_options_);
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-      if (commands[i] != groups[i].group_name) {
-        v_.printf("group \"" + groups[i].group_name + "\" is written as \\" + commands[i] + "\n");
-      }
-    }
-    latex_out(eg, display, symbols, groups, commands);
+    if (auto converted = pipeline(lexer, p, v_, io_.out)) latex_out(*converted);
   }
 
  private:
-  [[noreturn]] void option_error(const std::string& line) {
-    throw utils::Exit{2, line + option_listing(usage_header)};
-  }
-
   void scan() {
     const std::string& invocation = args_.empty() ? tool_name : args_[0];
     for (std::size_t i = 1; i < args_.size(); ++i) {
@@ -295,7 +330,7 @@ class Driver {
       }
       if (word == "-help" || word == "--help") {
         io_.out << option_listing(usage_header);
-        throw utils::Exit{0, ""};
+        throw utils::Exit{utils::status::done, ""};
       }
       const OptionSpec* opt = find_option(word);
       std::optional<std::string> arg;
@@ -316,48 +351,18 @@ class Driver {
         option_error(invocation + ": wrong argument '" + *arg + "'; option '" + word +
                      "' expects no argument.\n");
       }
-      apply(*opt, arg ? *arg : std::string(), word, invocation);
+      Scan scan{s_, io_, v_, invocation, word};
+      opt->apply(scan, arg ? *arg : std::string());
     }
   }
 
   void set_infile(const std::string& word) {
-    if (infile_.empty()) {
-      infile_ = word;
+    if (s_.infile.empty()) {
+      s_.infile = word;
       return;
     }
-    throw utils::Exit{1, option_listing("unexpected argument \"" + word + "\"\n" + usage_header)};
-  }
-
-  void apply(const OptionSpec& opt, const std::string& arg, const std::string& word,
-             const std::string& invocation) {
-    std::string_view k = opt.key;
-    if (k == "-m") throw utils::Exit{0, man_text()};
-    if (k == "-md") throw utils::Exit{0, man_md_text()};
-    if (k == "-t") tokfile_ = arg;
-    if (k == "-o") outfile_ = arg;
-    if (k == "-os") to_stdout_ = true;
-    if (k == "--") from_stdin_ = true;
-    if (k == "-main") gen_main_ = true;
-    if (k == "-testl") testl_ = true;
-    if (k == "-testy") testy_ = true;
-    if (k == "-testg") testg_ = true;
-    if (k == "-version") {
-      io_.out << version;
-      throw utils::Exit{0, ""};
-    }
-    if (k == "-v") v_.on();
-    if (k == "-a") aliases_ = true;
-    if (k == "-links") latex_options_.links = true;
-    if (k == "-rail") latex_options_.rail = true;
-    if (k == "-dbg") {
-      if (std::find(dbg_names.begin(), dbg_names.end(), arg) == dbg_names.end()) {
-        std::string names;
-        for (const auto& n : dbg_names) names += (names.empty() ? "" : " ") + n;
-        option_error(invocation + ": wrong argument '" + arg + "'; option '" + word +
-                     "' expects one of: " + names + ".\n");
-      }
-      v_.set_flag(v_.get_flag(arg));
-    }
+    throw utils::Exit{utils::status::bad_input,
+                      option_listing("unexpected argument \"" + word + "\"\n" + usage_header)};
   }
 
   // Opens a file for writing, unless it is one of the run's input files.
@@ -366,40 +371,39 @@ class Driver {
     if (::stat(name.c_str(), &st) == 0) {
       for (const auto& id : inputs_) {
         if (id.dev == st.st_dev && id.ino == st.st_ino) {
-          throw utils::Exit{2, "gramtab: cannot write " + name +
-                                   ": it is an input file; it was left as it was\n"};
+          throw utils::Exit{utils::status::bad_use_or_io,
+                            "gramtab: cannot write " + name +
+                                ": it is an input file; it was left as it was\n"};
         }
       }
     }
     return std::make_unique<Output>(name);
   }
 
-  void latex_out(const ebnf::EbnfGrammar& eg, display::Table& display,
-                 const std::vector<grammar::Sym>& symbols,
-                 const std::vector<ebnf::OutputGroup>& groups,
-                 const std::vector<std::string>& commands) {
-    if (!outfile_.empty() && to_stdout_) {
-      throw utils::Exit{1, option_listing("ambiguous output\n" + usage_header)};
+  void latex_out(Converted& c) {
+    if (!s_.outfile.empty() && s_.to_stdout) {
+      throw utils::Exit{utils::status::bad_input, option_listing("ambiguous output\n" + usage_header)};
     }
-    if (outfile_.empty() && (to_stdout_ || from_stdin_)) {
+    if (s_.outfile.empty() && (s_.to_stdout || s_.from_stdin)) {
       v_.printf("DBG: writing to stdout\n", 1, dbg_main_);
-      ebnf::to_latex(io_.out, eg, display, symbols, groups, commands, latex_options_);
+      write_latex(io_.out, c, s_.latex);
       return;
     }
-    std::string name = outfile_.empty() ? chop_extension(base_name(infile_)) + ".tex" : outfile_;
+    std::string name =
+        s_.outfile.empty() ? chop_extension(base_name(s_.infile)) + ".tex" : s_.outfile;
     v_.printf("DBG: writing to \"" + name + "\"\n", 1, dbg_main_);
     {
       auto file = open_output(name);
       utils::Writer out(file->release_fd(), name, 1 << 16, 1 << 20);
-      ebnf::to_latex(out, eg, display, symbols, groups, commands, latex_options_);
+      write_latex(out, c, s_.latex);
       out.close();
       file->commit();
     }
-    if (!gen_main_) return;
+    if (!s_.gen_main) return;
     std::string main_name = chop_extension(name) + "_main.tex";
     auto file = open_output(main_name);
     utils::Writer out(file->release_fd(), main_name);
-    ebnf::make_latex_top(out, base_name(name), latex_options_);
+    ebnf::make_latex_top(out, base_name(name), s_.latex);
     out.close();
     file->commit();
   }
@@ -409,19 +413,7 @@ class Driver {
   verbose::Verbose v_;
   verbose::Flag* dbg_main_;
   std::vector<FileId> inputs_;
-
-  std::string infile_;
-  bool from_stdin_ = false;
-  std::string outfile_;
-  bool to_stdout_ = false;
-  bool aliases_ = false;
-  ebnf::LatexOptions latex_options_;
-  std::string tokfile_;
-  bool testl_ = false;
-  bool testy_ = false;
-  bool testg_ = false;
-  bool gen_main_ = false;
-
+  Settings s_;
 };
 
 }  // namespace
@@ -439,7 +431,10 @@ std::string option_listing(std::string_view message) {
     out += ' ';
     if (o.key == "-dbg") {
       out += '{';
-      for (std::size_t i = 0; i < dbg_names.size(); ++i) out += (i ? "|" : "") + dbg_names[i];
+      for (std::size_t i = 0; i < std::size(debug_flags); ++i) {
+        out += (i ? "|" : "");
+        out += debug_flags[i];
+      }
       out += '}';
     }
     out += o.doc;
@@ -494,10 +489,10 @@ std::string man_md_text() {
 
 std::string read_tok_text(const std::string& name) {
   Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.fd < 0) throw utils::Exit{1, "ERROR, " + name + ": " + utils::error_text(errno) + "\n"};
+  if (fd.fd < 0) throw utils::Exit{utils::status::bad_input, "ERROR, " + name + ": " + utils::error_text(errno) + "\n"};
   std::string text;
   if (int err = read_all(fd.fd, text)) {
-    throw utils::Exit{1, "ERROR, " + name + ": " + utils::error_text(err) + "\n"};
+    throw utils::Exit{utils::status::bad_input, "ERROR, " + name + ": " + utils::error_text(err) + "\n"};
   }
   return text;
 }
@@ -538,22 +533,65 @@ std::string chop_extension(std::string_view path) {
   return std::string(path);
 }
 
+Converted::Converted(grammar::Grammar g, const display::TokenDefs& defs, verbose::Verbose& v)
+    : grammar(std::move(g)),
+      ebnf(grammar2ebnf::f(grammar, v)),
+      display(display::make_table(grammar.lit_symbols(), defs)),
+      symbols(grammar.def_symbols()),
+      groups(mk_groups(grammar)) {}
+
+std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions& o,
+                                    verbose::Verbose& v, utils::Writer& out) {
+  if (o.until == Until::Tokens) {
+    while (auto t = lexer.get_token()) out << ylexer::string_of_token(*t) << '\n';
+    return nullptr;
+  }
+  // Aliases change the EBNF and the LaTeX only; the dumps before them stay
+  // as they are.
+  grammar::Grammar g = grammar::of_yacc(lexer, o.aliases && o.until != Until::Grammar);
+  if (o.until == Until::Grammar) {
+    g.dump(out);
+    return nullptr;
+  }
+  display::TokenDefs defs;
+  if (o.token_text) defs = display::tok_defs_of_text(o.token_text(), v);
+  if (o.aliases) {
+    for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
+  }
+  auto c = std::make_unique<Converted>(std::move(g), defs, v);
+  if (o.until == Until::Ebnf) {
+    ebnf::dump(out, c->ebnf, c->symbols, c->groups);
+    return nullptr;
+  }
+  c->commands = ebnf::group_commands(c->groups, o.latex);
+  for (std::size_t i = 0; i < c->groups.size(); ++i) {
+    if (c->commands[i] != c->groups[i].group_name) {
+      v.printf("group \"" + c->groups[i].group_name + "\" is written as \\" + c->commands[i] + "\n");
+    }
+  }
+  return c;
+}
+
+void write_latex(utils::Writer& out, Converted& c, const ebnf::LatexOptions& o) {
+  ebnf::to_latex(out, c.ebnf, c.display, c.symbols, c.groups, c.commands, o);
+}
+
 int run(const std::vector<std::string>& args, Io& io) {
-  int status = 0;
+  int status = utils::status::done;
   try {
     Driver(args, io).main();
   } catch (const utils::Exit& e) {
     status = e.status;
     io.err.put(e.message);
   } catch (const std::bad_alloc&) {
-    status = 2;
+    status = utils::status::bad_use_or_io;
     io.err.put("gramtab: out of memory\n");
   }
   try {
     io.out.flush();
   } catch (const utils::Exit& e) {
     io.err.put(e.message);
-    if (status == 0) status = 2;
+    if (status == utils::status::done) status = utils::status::bad_use_or_io;
   }
   try {
     io.err.flush();
@@ -566,7 +604,7 @@ int main(int argc, char** argv) {
   // Keep descriptors 0 to 2 taken, so that no file opened later becomes
   // standard output by accident; writes to a closed stream still fail.
   for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDONLY) < 0) return 2;
+    if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDONLY) < 0) return utils::status::bad_use_or_io;
   }
   std::vector<std::string> args(argv, argv + argc);
   utils::Writer out(1, "standard output");

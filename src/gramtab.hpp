@@ -2,16 +2,21 @@
 // file, the output groups, the manuals, and the dispatch of one run.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "display.hpp"
 #include "ebnf.hpp"
+#include "ebnf_latex.hpp"
 #include "grammar.hpp"
 #include "grammar2ebnf.hpp"
 #include "utils.hpp"
 #include "verbose.hpp"
+#include "ylexer.hpp"
 
 namespace gramtab {
 
@@ -21,6 +26,42 @@ struct Io {
   utils::Writer& err;
   int in_fd = 0;
 };
+
+// How far a run goes: the token dump (-testl), the grammar dump (-testy),
+// the EBNF dump (-testg), or the LaTeX.
+enum class Until { Tokens, Grammar, Ebnf, Latex };
+
+struct PipelineOptions {
+  Until until = Until::Latex;
+  bool aliases = false;  // -a
+  ebnf::LatexOptions latex;
+  // The token file's text, when there is one; read once the grammar is
+  // parsed, so that the grammar's errors come first.
+  std::function<std::string()> token_text;
+};
+
+// A grammar converted for the LaTeX writer. The EBNF refers to the grammar's
+// names, so it stays where it was made.
+struct Converted {
+  Converted(grammar::Grammar g, const display::TokenDefs& defs, verbose::Verbose& v);
+  Converted(const Converted&) = delete;
+  Converted& operator=(const Converted&) = delete;
+
+  grammar::Grammar grammar;
+  ebnf::EbnfGrammar ebnf;
+  display::Table display;
+  std::vector<grammar::Sym> symbols;      // the defined symbols in order
+  std::vector<ebnf::OutputGroup> groups;  // none without group pragmas
+  std::vector<std::string> commands;      // one LaTeX command per group
+};
+
+// The stages of every run, the fuzz targets' too: tokens, parse, token file
+// and aliases, conversion, group commands. A dump (-testl, -testy, -testg)
+// goes to `out` and ends the pipeline; for the LaTeX, the converted grammar
+// is returned, for write_latex().
+std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions& o,
+                                    verbose::Verbose& v, utils::Writer& out);
+void write_latex(utils::Writer& out, Converted& c, const ebnf::LatexOptions& o);
 
 // One whole run on the command-line words (args[0] is the invocation name).
 // Returns the exit status; everything the run prints goes through `io`.

@@ -103,7 +103,7 @@ void Writer::close() {
 void Writer::fail(int err) {
   failed_ = true;
   pos_ = buf_.get();
-  throw Exit{2, "gramtab: cannot write " + name_ + ": " + error_text(err) + "\n"};
+  throw Exit{status::bad_use_or_io, "gramtab: cannot write " + name_ + ": " + error_text(err) + "\n"};
 }
 
 Interner::Interner() : slots_(256, none()) {}

@@ -13,8 +13,18 @@
 
 namespace utils {
 
+// The exit statuses of a run.
+namespace status {
+inline constexpr int done = 0;  // the work is done, or a manual or listing was asked for
+// An error in the grammar, the token file or the combination of options.
+inline constexpr int bad_input = 1;
+// A rejected command line, or a file that cannot be opened, read or written.
+inline constexpr int bad_use_or_io = 2;
+}  // namespace status
+
 // An error that ends the run. Thrown where it is found and caught by the
 // driver, which writes `message` to standard error and returns `status`.
+// Successful early stops (-m, -version, -help) travel the same way.
 struct Exit {
   int status;
   std::string message;

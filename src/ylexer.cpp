@@ -163,7 +163,7 @@ std::optional<Token> Lexer::get_declaration_token() {
     t = get_token();
   } catch (const utils::Exit& e) {
     // An unclosed comment, code block or literal: what came before stands.
-    if (e.status != 1) throw;
+    if (e.status != utils::status::bad_input) throw;
   }
   if (!t) start_rules();
   return t;
@@ -206,7 +206,7 @@ void Lexer::goto_grammar() {
     line.clear();
     int c = next();
     if (c < 0) {
-      throw utils::Exit{1, "Unexpected end of file nead line " + std::to_string(line_) + "\n"};
+      throw utils::Exit{utils::status::bad_input, "Unexpected end of file nead line " + std::to_string(line_) + "\n"};
     }
     ++line_;
     long long col = 1;
@@ -276,7 +276,7 @@ bool Lexer::refill() {
       return false;
     }
     if (errno == EINTR) continue;
-    throw utils::Exit{2, "gramtab: cannot open " + name_ + ": " + utils::error_text(errno) + "\n"};
+    throw utils::Exit{utils::status::bad_use_or_io, "gramtab: cannot open " + name_ + ": " + utils::error_text(errno) + "\n"};
   }
 }
 
@@ -311,7 +311,7 @@ void Lexer::unexpected(const char* activity, int c) const { unexpected_at(activi
 
 void Lexer::unexpected_at(const char* activity, int c,
                           std::pair<long long, long long> at) const {
-  throw utils::Exit{1, std::string("Error: while ") + activity + ", unexpected char " +
+  throw utils::Exit{utils::status::bad_input, std::string("Error: while ") + activity + ", unexpected char " +
                            lit_of_char(c) + " (at " + std::to_string(at.first) + ":" +
                            std::to_string(at.second) + ")\n"};
 }

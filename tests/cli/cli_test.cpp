@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include "run_tool.hpp"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -158,12 +160,6 @@ std::string diff(const std::string& expected, const std::string& actual) {
 
 }  // namespace
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-// Runs the tool in `dir`; exported for the corpus tests.
 Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
                 const std::optional<std::string>& stdin_text, const std::string& stdout_to,
                 bool close_stdout, long fsize_limit) {
@@ -203,12 +199,6 @@ Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
   fs::remove(dir / ".stdout");
   fs::remove(dir / ".stderr");
   return r;
-}
-
-Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
-                const std::optional<std::string>& stdin_text, const std::string& stdout_to,
-                bool close_stdout) {
-  return run_tool(dir, args, stdin_text, stdout_to, close_stdout, 0);
 }
 
 class CliCase : public testing::TestWithParam<std::string> {};

@@ -4,6 +4,8 @@
 // reading symbol by symbol, see bison_reading.py).
 #include <gtest/gtest.h>
 
+#include "run_tool.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,13 +16,6 @@
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
-                const std::optional<std::string>& stdin_text, const std::string& stdout_to,
-                bool close_stdout);
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "run_tool.hpp"
+
 #include <fcntl.h>
 
 #include <filesystem>
@@ -17,13 +19,6 @@
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-Result run_tool(const fs::path& dir, const std::vector<std::string>& args,
-                const std::optional<std::string>& stdin_text, const std::string& stdout_to,
-                bool close_stdout);
 
 namespace {
 

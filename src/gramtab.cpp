@@ -130,149 +130,6 @@ std::string centred(std::string_view text, std::size_t width = 37) {
   return std::string(blanks - right, ' ') + std::string(text) + std::string(right, ' ');
 }
 
-// A descriptor closed when the run ends.
-struct Fd {
-  int fd = -1;
-  Fd() = default;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd > 2) ::close(fd);
-  }
-};
-
-struct FileId {
-  dev_t dev;
-  ino_t ino;
-};
-
-std::optional<FileId> file_id(int fd) {
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return FileId{st.st_dev, st.st_ino};
-}
-
-
-[[noreturn]] void cannot_open(const std::string& name, int err) {
-  throw utils::Exit{utils::status::bad_use_or_io, "gramtab: cannot open " + name + ": " + utils::error_text(err) + "\n"};
-}
-
-// An output file. A regular file (or one that a symbolic link leads to) is
-// replaced whole: the text goes to a new file beside it, which takes its
-// place only once all of it is written, so that a failed run leaves the
-// previous file as it was. Anything else (a device, a pipe, a terminal) is
-// written directly.
-class Output {
- public:
-  explicit Output(const std::string& name) : name_(name) {
-    struct stat st;
-    std::string target = name;
-    bool replace = false;
-    if (::lstat(name.c_str(), &st) != 0) {
-      replace = errno == ENOENT;
-    } else if (S_ISLNK(st.st_mode)) {
-      // The file the link leads to is replaced; the link stays a link.
-      if (char* real = ::realpath(name.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-        replace = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-      }
-      keep_mode_ = replace;
-    } else if (S_ISREG(st.st_mode)) {
-      replace = true;
-      keep_mode_ = true;
-    }
-    // A file that may not be written is not replaced either, as it would
-    // not be written in place.
-    if (replace && keep_mode_ && ::access(target.c_str(), W_OK) != 0) cannot_open(name, errno);
-    if (!replace) {
-      fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      if (fd_ < 0) cannot_open(name, errno);
-      return;
-    }
-    target_ = target;
-    create_beside(st);
-  }
-  Output(const Output&) = delete;
-  Output& operator=(const Output&) = delete;
-  ~Output() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!temp_.empty()) ::unlink(temp_.c_str());
-  }
-
-  // The descriptor, handed over: its writer closes it.
-  int release_fd() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
-  // Puts the written file in place of the target (its descriptor closed).
-  void commit() {
-    if (temp_.empty()) return;
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-      throw utils::Exit{utils::status::bad_use_or_io, "gramtab: cannot write " + name_ + ": " + utils::error_text(errno) +
-                               "; it was left as it was\n"};
-    }
-    temp_.clear();
-  }
-
- private:
-  void create_beside(const struct stat& old) {
-    std::size_t slash = target_.rfind('/');
-    std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
-    std::string base = target_.substr(slash == std::string::npos ? 0 : slash + 1);
-    auto seed = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    for (int attempt = 0;; ++attempt) {
-      char suffix[32];
-      std::snprintf(suffix, sizeof suffix, ".%d.%llx", static_cast<int>(::getpid()),
-                    (seed + static_cast<unsigned long long>(attempt) * 0x9e3779b97f4a7c15ULL) &
-                        0xffffffULL);
-      std::string temp = dir + "." + base + suffix + ".tmp";
-      fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ >= 0) {
-        temp_ = temp;
-        break;
-      }
-      if (errno == ENOENT || errno == ENOTDIR) cannot_open(name_, errno);
-      if (errno != EEXIST || attempt == 100) {
-        throw utils::Exit{utils::status::bad_use_or_io, "gramtab: cannot write " + name_ + ": cannot create a file in " +
-                                 (dir.empty() ? std::string("./") : dir) + ": " +
-                                 utils::error_text(errno) + "\n"};
-      }
-    }
-    if (keep_mode_) {
-      // The new file keeps the old one's permission bits and, where the
-      // system lets us, its owner.
-      (void)!::fchown(fd_, old.st_uid, old.st_gid);
-      ::fchmod(fd_, old.st_mode & 07777);
-    }
-  }
-
-  std::string name_;    // as the user gave it
-  std::string target_;  // the file replaced
-  std::string temp_;    // the new file, until it takes the target's place
-  int fd_ = -1;
-  bool keep_mode_ = false;
-};
-
-// Reads a whole file; on failure returns the errno.
-int read_all(int fd, std::string& out) {
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n > 0) {
-      out.append(buf, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      return 0;
-    } else if (errno != EINTR) {
-      return errno;
-    }
-  }
-}
-
 class Driver {
  public:
   Driver(const std::vector<std::string>& args, Io& io) : args_(args), io_(io), v_(io.err) {
@@ -282,7 +139,7 @@ class Driver {
 
   void main() {
     scan();
-    Fd input;
+    utils::Fd input;
     std::string in_name;
     if (s_.infile.empty() && !s_.from_stdin) {
       throw utils::Exit{utils::status::done, option_listing(usage_header)};
@@ -298,11 +155,11 @@ class Driver {
     } else {
       v_.printf("DBG: reading from \"" + s_.infile + "\"\n", 1, dbg_main_);
       input.fd = ::open(s_.infile.c_str(), O_RDONLY | O_CLOEXEC);
-      if (input.fd < 0) cannot_open(s_.infile, errno);
+      if (input.fd < 0) utils::cannot_open(s_.infile, errno);
       in_fd = input.fd;
       in_name = s_.infile;
     }
-    if (auto id = file_id(in_fd)) inputs_.push_back(*id);
+    if (auto id = utils::file_id(in_fd)) inputs_.push_back(*id);
 
     ylexer::Lexer lexer(in_fd, in_name);
     PipelineOptions p{s_.until(), s_.aliases, s_.latex, {}};
@@ -311,7 +168,7 @@ class Driver {
         std::string text = read_tok_text(s_.tokfile);
         struct stat st;
         if (::stat(s_.tokfile.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-          inputs_.push_back(FileId{st.st_dev, st.st_ino});
+          inputs_.push_back(utils::FileId{st.st_dev, st.st_ino});
         }
         return text;
       };
@@ -366,7 +223,7 @@ class Driver {
   }
 
   // Opens a file for writing, unless it is one of the run's input files.
-  std::unique_ptr<Output> open_output(const std::string& name) {
+  std::unique_ptr<utils::Output> open_output(const std::string& name) {
     struct stat st;
     if (::stat(name.c_str(), &st) == 0) {
       for (const auto& id : inputs_) {
@@ -377,7 +234,7 @@ class Driver {
         }
       }
     }
-    return std::make_unique<Output>(name);
+    return std::make_unique<utils::Output>(name);
   }
 
   void latex_out(Converted& c) {
@@ -412,7 +269,7 @@ class Driver {
   Io& io_;
   verbose::Verbose v_;
   verbose::Flag* dbg_main_;
-  std::vector<FileId> inputs_;
+  std::vector<utils::FileId> inputs_;
   Settings s_;
 };
 
@@ -488,10 +345,10 @@ std::string man_md_text() {
 }
 
 std::string read_tok_text(const std::string& name) {
-  Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  utils::Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.fd < 0) throw utils::Exit{utils::status::bad_input, "ERROR, " + name + ": " + utils::error_text(errno) + "\n"};
   std::string text;
-  if (int err = read_all(fd.fd, text)) {
+  if (int err = utils::read_all(fd.fd, text)) {
     throw utils::Exit{utils::status::bad_input, "ERROR, " + name + ": " + utils::error_text(err) + "\n"};
   }
   return text;

@@ -1,8 +1,13 @@
 #include "utils.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cerrno>
 #include <cstring>
 
@@ -214,6 +219,111 @@ std::string string_of_string_list_list(const std::vector<std::vector<std::string
         return string_of_string_list(l, inner_open, inner_close, inner_sep);
       },
       open, close, sep);
+}
+
+Fd::~Fd() {
+  if (fd > 2) ::close(fd);
+}
+
+std::optional<FileId> file_id(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileId{st.st_dev, st.st_ino};
+}
+
+
+[[noreturn]] void cannot_open(const std::string& name, int err) {
+  throw Exit{status::bad_use_or_io, "gramtab: cannot open " + name + ": " + error_text(err) + "\n"};
+}
+
+Output::Output(const std::string& name) : name_(name) {
+  struct stat st;
+  std::string target = name;
+  bool replace = false;
+  if (::lstat(name.c_str(), &st) != 0) {
+    replace = errno == ENOENT;
+  } else if (S_ISLNK(st.st_mode)) {
+    // The file the link leads to is replaced; the link stays a link.
+    if (char* real = ::realpath(name.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+      replace = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
+    keep_mode_ = replace;
+  } else if (S_ISREG(st.st_mode)) {
+    replace = true;
+    keep_mode_ = true;
+  }
+  // A file that may not be written is not replaced either, as it would
+  // not be written in place.
+  if (replace && keep_mode_ && ::access(target.c_str(), W_OK) != 0) cannot_open(name, errno);
+  if (!replace) {
+    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) cannot_open(name, errno);
+    return;
+  }
+  target_ = target;
+  create_beside(st);
+}
+
+Output::~Output() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void Output::commit() {
+  if (temp_.empty()) return;
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    throw Exit{status::bad_use_or_io, "gramtab: cannot write " + name_ + ": " + error_text(errno) +
+                             "; it was left as it was\n"};
+  }
+  temp_.clear();
+}
+
+void Output::create_beside(const struct ::stat& old) {
+  std::size_t slash = target_.rfind('/');
+  std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
+  std::string base = target_.substr(slash == std::string::npos ? 0 : slash + 1);
+  auto seed = static_cast<unsigned long long>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0;; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%d.%llx", static_cast<int>(::getpid()),
+                  (seed + static_cast<unsigned long long>(attempt) * 0x9e3779b97f4a7c15ULL) &
+                      0xffffffULL);
+    std::string temp = dir + "." + base + suffix + ".tmp";
+    fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      temp_ = temp;
+      break;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) cannot_open(name_, errno);
+    if (errno != EEXIST || attempt == 100) {
+      throw Exit{status::bad_use_or_io, "gramtab: cannot write " + name_ + ": cannot create a file in " +
+                               (dir.empty() ? std::string("./") : dir) + ": " +
+                               error_text(errno) + "\n"};
+    }
+  }
+  if (keep_mode_) {
+    // The new file keeps the old one's permission bits and, where the
+    // system lets us, its owner.
+    (void)!::fchown(fd_, old.st_uid, old.st_gid);
+    ::fchmod(fd_, old.st_mode & 07777);
+  }
+}
+
+int read_all(int fd, std::string& out) {
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0) {
+      out.append(buf, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return 0;
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
 }
 
 }  // namespace utils

@@ -2,9 +2,13 @@
 // string set, a symbol interner and the bracketed list printers.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -101,6 +105,62 @@ class Writer {
   std::size_t drains_ = 0;  // at the present size
   bool failed_ = false;
 };
+
+// A descriptor closed when it goes out of scope (standard streams excepted).
+struct Fd {
+  int fd = -1;
+  Fd() = default;
+  explicit Fd(int f) : fd(f) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd();
+};
+
+// What tells one file from another: an output file is never an input file.
+struct FileId {
+  dev_t dev;
+  ino_t ino;
+};
+
+// The identity of a regular file open on `fd`; none for anything else.
+std::optional<FileId> file_id(int fd);
+
+[[noreturn]] void cannot_open(const std::string& name, int err);
+
+// An output file. A regular file (or one that a symbolic link leads to) is
+// replaced whole: the text goes to a new file beside it, which takes its
+// place only once all of it is written, so that a failed run leaves the
+// previous file as it was. Anything else (a device, a pipe, a terminal) is
+// written directly.
+class Output {
+ public:
+  explicit Output(const std::string& name);
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  ~Output();
+
+  // The descriptor, handed over: its writer closes it.
+  int release_fd() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+  // Puts the written file in place of the target (its descriptor closed).
+  void commit();
+
+ private:
+  void create_beside(const struct ::stat& old);
+
+  std::string name_;    // as the user gave it
+  std::string target_;  // the file replaced
+  std::string temp_;    // the new file, until it takes the target's place
+  int fd_ = -1;
+  bool keep_mode_ = false;
+};
+
+// Reads a whole file; on failure returns the errno.
+int read_all(int fd, std::string& out);
 
 // Ordered set of strings, ascending byte-wise (unsigned) order.
 class StringSet {

@@ -1,0 +1,339 @@
+// The parser of the rules section, and the reader of %token aliases.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "grammar.hpp"
+
+namespace grammar {
+
+using ylexer::Kind;
+using ylexer::Token;
+
+namespace {
+
+using Pos = std::pair<long long, long long>;
+
+// A token with the lexer's position just after it, where its errors are
+// reported. The texts are valid until the next token is read.
+struct Tok {
+  Token t;
+  Pos pos;
+};
+
+// Where the rules of a definition stop: at a token for the level of items,
+// or at the left symbol of the next definition, whose colon has been read.
+struct Stop {
+  Tok tok;
+  std::optional<Sym> left;
+};
+
+bool is_number(std::string_view s) {
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    return std::all_of(s.begin() + 2, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  }
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// State of one parse: the lexer, the grammar being built, the current
+// definition and the current rule.
+//
+// A definition ends at its ';' (after which '|' and ';' still continue it),
+// at the next left symbol (an identifier followed by ':'), at a global
+// pragma, at a declaration or at the end of the rules section.
+class Parser {
+ public:
+  Parser(ylexer::Lexer& lexer, bool read_aliases) : lexer_(lexer) {
+    if (read_aliases) {
+      aliases_.emplace();
+      while (auto t = lexer.get_declaration_token()) aliases_->feed(*t, lexer);
+    }
+  }
+
+  Grammar run() {
+    parse_grammar(next());
+    if (aliases_) g_.token_aliases() = std::move(aliases_->pairs());
+    return std::move(g_);
+  }
+
+ private:
+  // The lexer's next token; past the end (only after a %prec that swallowed
+  // the end of the rules section) the end is met again.
+  Tok next() {
+    auto t = lexer_.get_token();
+    return Tok{t ? *t : ylexer::rules_end(), lexer_.curpos()};
+  }
+
+  // The token after one whose meaning depends on what follows it. Should
+  // reading it fail on the input, the earlier token's own error, if it has
+  // one, comes first: `earlier` reports it (and does not return), or
+  // returns when there is none.
+  template <class F>
+  Tok next_after(F&& earlier) {
+    try {
+      return next();
+    } catch (const utils::Exit& e) {
+      if (e.status == utils::status::bad_input) earlier();
+      throw;
+    }
+  }
+
+  [[noreturn]] void fail_at(Pos at, std::string_view what) const {
+    throw utils::Exit{utils::status::bad_input, "Error while parsing yacc, near line " + std::to_string(at.first) +
+                             ", char " + std::to_string(at.second) + ": " + std::string(what) +
+                             "\n"};
+  }
+  [[noreturn]] void parse_error(std::string_view expected, const std::string& found, Pos at) const {
+    fail_at(at, std::string(expected) + " expected, but get " + found);
+  }
+  [[noreturn]] void parse_error(std::string_view expected, const Tok& found) const {
+    parse_error(expected, ylexer::string_of_token(found.t), found.pos);
+  }
+  [[noreturn]] void empty_error(Pos at) const {
+    fail_at(at, "%empty in a rule that has symbols");
+  }
+
+  void parse_grammar(Tok first) {
+    PragmaLog& log = g_.global_pragmas();
+    Stop at{first, std::nullopt};
+    for (;;) {
+      if (at.left) {
+        at = parse_definition(*at.left);
+        continue;
+      }
+      const Tok& tok = at.tok;
+      switch (tok.t.kind) {
+        case Kind::RulesEnd:
+          close_definition();
+          return;
+        case Kind::Pragma:
+          close_definition();
+          log.set(log.key(tok.t.text, tok.t.name), std::string(tok.t.value));
+          at = Stop{next(), std::nullopt};
+          break;
+        case Kind::Ident: {
+          Sym s = g_.intern(tok.t.text);
+          Tok c = next();
+          if (c.t.kind != Kind::Colon) parse_error(ylexer::string_of_token(ylexer::colon()), c);
+          at = parse_definition(s);
+          break;
+        }
+        case Kind::Bar:
+          // After a ';', a '|' goes on with the same definition.
+          if (current_ == nullptr) parse_error("pragma or ident", tok);
+          at = parse_rulelist(next());
+          break;
+        case Kind::Semicolon:
+          if (current_ == nullptr) parse_error("pragma or ident", tok);
+          at = Stop{next(), std::nullopt};
+          break;
+        case Kind::Directive:
+          close_definition();
+          skip_declaration(tok);
+          at = Stop{next(), std::nullopt};
+          break;
+        case Kind::Colon:
+        case Kind::Literal:
+          parse_error("pragma or ident", tok);
+      }
+    }
+  }
+
+  // A definition of s, after its colon: an optional local pragma, then its
+  // rules.
+  Stop parse_definition(Sym s) {
+    close_definition();
+    current_ = &g_.add_definition(s);
+    g_.pool().start();
+    g_.begin_rules();
+    Tok t = next();
+    if (t.t.kind == Kind::Pragma) {
+      PragmaLog& log = g_.global_pragmas();
+      current_->pragmas.set(log.key(t.t.text, t.t.name), std::string(t.t.value));
+      t = next();
+    }
+    return parse_rulelist(t);
+  }
+
+  void close_definition() {
+    if (current_ == nullptr) return;
+    g_.end_rules(*current_);
+    current_ = nullptr;
+  }
+
+  // A grammar declaration between definitions ("%token A B;"), skipped up
+  // to and including its ';'.
+  void skip_declaration(const Tok& directive) {
+    const std::string shown = ylexer::string_of_token(directive.t);
+    const Pos at = directive.pos;
+    if (aliases_) aliases_->feed(directive.t, lexer_);
+    for (;;) {
+      Tok t = next();
+      if (aliases_) aliases_->feed(t.t, lexer_);
+      if (t.t.kind == Kind::Semicolon) return;
+      if (t.t.kind == Kind::RulesEnd) parse_error("pragma or ident", shown, at);
+    }
+  }
+
+  Stop parse_rulelist(Tok t) {
+    for (;;) {
+      Stop r = parse_rule(t);
+      if (r.left) {
+        end_of_rule();
+        return r;
+      }
+      switch (r.tok.t.kind) {
+        case Kind::Bar:
+          end_of_rule();
+          t = next();
+          break;
+        case Kind::Semicolon: {
+          end_of_rule();
+          Tok u = next();
+          while (u.t.kind == Kind::Semicolon) u = next();
+          return Stop{u, std::nullopt};
+        }
+        case Kind::RulesEnd:
+          end_of_rule();
+          return r;
+        default:
+          parse_error("bar or semicolon", r.tok);
+      }
+    }
+  }
+
+  Stop parse_rule(Tok t) {
+    bool has_empty = false;   // %empty seen
+    bool has_symbol = false;  // a symbol seen
+    for (;;) {
+      switch (t.t.kind) {
+        case Kind::Ident: {
+          Sym s = g_.intern(t.t.text);
+          const Pos at = t.pos;
+          Tok u = next_after([&] {
+            if (has_empty) empty_error(at);
+          });
+          if (u.t.kind == Kind::Colon) return Stop{u, s};
+          if (has_empty) empty_error(at);
+          g_.pool().push(s);
+          has_symbol = true;
+          t = u;
+          continue;
+        }
+        case Kind::Literal: {
+          if (has_empty) empty_error(t.pos);
+          Sym s = g_.intern(t.t.text);
+          g_.pool().push(s);
+          g_.add_literal(s);
+          has_symbol = true;
+          break;
+        }
+        case Kind::Directive: {
+          const std::string_view d = t.t.text;
+          if (d == "%prec") {
+            // Its symbol, whatever the token, is dropped.
+            Tok dropped = next();
+            if (dropped.t.kind == Kind::RulesEnd) parse_error("bar or semicolon", dropped);
+          } else if (d == "%empty") {
+            if (has_symbol) empty_error(t.pos);
+            has_empty = true;
+          } else if (d == "%dprec" || d == "%expect" || d == "%expect-rr") {
+            const std::string shown = ylexer::string_of_token(t.t);
+            const Pos at = t.pos;
+            auto fail = [&] { parse_error("bar or semicolon", shown, at); };
+            Tok n = next_after(fail);
+            if (n.t.kind != Kind::Ident || !is_number(n.t.text)) fail();
+          } else if (d != "%merge") {
+            return Stop{t, std::nullopt};
+          }
+          break;
+        }
+        case Kind::Pragma:
+          return pragmas_between(t);
+        case Kind::Colon:
+        case Kind::Bar:
+        case Kind::Semicolon:
+        case Kind::RulesEnd:
+          return Stop{t, std::nullopt};
+      }
+      t = next();
+    }
+  }
+
+  // Pragmas where a rule could end are global when the next definition or
+  // the end of the rules section follows them; anywhere else, the first of
+  // them ends the rule in error.
+  Stop pragmas_between(const Tok& first) {
+    const std::string shown = ylexer::string_of_token(first.t);
+    const Pos at = first.pos;
+    auto fail = [&] { parse_error("bar or semicolon", shown, at); };
+    std::vector<PragmaTriple> run;
+    Tok t = first;
+    do {
+      run.push_back(PragmaTriple{std::string(t.t.text), std::string(t.t.name), std::string(t.t.value)});
+      t = next_after(fail);
+    } while (t.t.kind == Kind::Pragma);
+    std::optional<Sym> left;
+    if (t.t.kind == Kind::Ident) {
+      Sym s = g_.intern(t.t.text);
+      t = next_after(fail);
+      if (t.t.kind != Kind::Colon) fail();
+      left = s;
+    } else if (t.t.kind != Kind::RulesEnd) {
+      fail();
+    }
+    PragmaLog& log = g_.global_pragmas();
+    for (auto& p : run) log.set(log.key(p.ns, p.name), std::move(p.value));
+    return Stop{t, left};
+  }
+
+  void end_of_rule() { g_.add_rule(g_.pool().finish()); }
+
+  ylexer::Lexer& lexer_;
+  Grammar g_;
+  Definition* current_ = nullptr;  // the definition being read, or null
+  std::optional<TokenAliases> aliases_;  // when asked for
+};
+
+}  // namespace
+
+void TokenAliases::feed(const ylexer::Token& t, const ylexer::Lexer& lexer) {
+  switch (t.kind) {
+    case Kind::Directive:
+      state_ = t.text == "%token" ? State::Entry : State::Outside;
+      return;
+    case Kind::Semicolon:
+    case Kind::RulesEnd:
+      state_ = State::Outside;
+      return;
+    case Kind::Pragma:
+      return;
+    default:
+      break;
+  }
+  if (state_ == State::Outside) return;
+  if (t.kind == Kind::Ident) {
+    if (!is_number(t.text)) {
+      name_ = t.text;
+      state_ = State::AfterName;
+    } else if (state_ == State::AfterName) {
+      state_ = State::AfterNumber;
+    } else {
+      state_ = State::Entry;
+    }
+    return;
+  }
+  // (bison allows no newline in a string: such a text is no alias.)
+  if (t.kind == Kind::Literal && lexer.raw_quote() == '"' &&
+      (state_ == State::AfterName || state_ == State::AfterNumber) &&
+      lexer.raw_literal().find('\n') == std::string_view::npos) {
+    pairs_.push_back(TokenAlias{name_, std::string(lexer.raw_literal())});
+  }
+  state_ = State::Entry;
+}
+
+Grammar of_yacc(ylexer::Lexer& lexer, bool read_aliases) {
+  return Parser(lexer, read_aliases).run();
+}
+
+}  // namespace grammar

@@ -89,8 +89,7 @@ double RailBody::width(Expr e, int depth) {
     case ExprKind::Void:
       return 20;
     case ExprKind::Symbol: {
-      const Entry* x = g_.find(e->sym());
-      if (x != nullptr && x->mode == PrintMode::Expand) return 200;  // its own diagram, inlined
+      if (g_.expands(e->sym())) return 200;  // its own diagram, inlined
       return name_width(g_.name(e->sym()));
     }
     case ExprKind::Seq: {

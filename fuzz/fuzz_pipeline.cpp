@@ -1,9 +1,9 @@
 // Fuzzes the whole pipeline in-process: token dump, grammar dump, conversion
 // (with a token file when the input holds one, and the grammar's %token
 // aliases when the first byte is odd), the check that the conversion keeps
-// every definition's language, EBNF dump and LaTeX output (with links when
-// bit 2 of the first byte is set, diagrams when bit 4 is) into memory. Errors that end a run are
-// ordinary outcomes here.
+// every definition's language, EBNF dump and LaTeX output into memory. The
+// bits of the first byte choose the options: 1 -a, 2 -links, 4 -rail,
+// 8 -tokens, 16 -prefix. Errors that end a run are ordinary outcomes here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -35,18 +35,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   utils::Writer ow(&out), ew(&err);
   verbose::Verbose v(ew);
   if (!input.empty() && (input.back() & 1)) v.on();
-  // The bits of the first byte choose -a (aliases), -links and -rail.
   const bool aliases = !input.empty() && (input.front() & 1);
-  ebnf::LatexOptions latex_options{!input.empty() && (input.front() & 2),
-                                   !input.empty() && (input.front() & 4)};
+  ebnf::LatexOptions latex_options;
+  latex_options.links = !input.empty() && (input.front() & 2);
+  latex_options.rail = !input.empty() && (input.front() & 4);
+  if (!input.empty() && (input.front() & 16)) latex_options.prefix = "P";
   try {
     ylexer::Lexer lexer(grammar_text);
-    gramtab::pipeline(lexer, {gramtab::Until::Tokens, false, {}, {}}, v, ow);
+    gramtab::PipelineOptions tokens_only;
+    tokens_only.until = gramtab::Until::Tokens;
+    gramtab::pipeline(lexer, tokens_only, v, ow);
   } catch (const utils::Exit&) {
   }
   try {
     ylexer::Lexer lexer(grammar_text);
-    gramtab::PipelineOptions options{gramtab::Until::Latex, aliases, latex_options, {}};
+    gramtab::PipelineOptions options;
+    options.aliases = aliases;
+    options.tokens = !input.empty() && (input.front() & 8);
+    options.latex = latex_options;
     if (with_tokens) options.token_text = [&] { return std::string(tokens_text); };
     auto c = gramtab::pipeline(lexer, options, v, ow);
     c->grammar.dump(ow);

@@ -107,9 +107,6 @@ constexpr std::string_view main_head = R"TEX(
 \newcommand{\bnfgroup}[1]{\mbox{\color{red}$($} #1 \mbox{\color{red}$)$}}
 \input{)TEX";
 
-constexpr std::string_view main_end = "}\n\\ebnftable\n\n\\end{document}\n";
-constexpr std::string_view main_end_with_index =
-    "}\n\\ebnftable\n\n\\newpage\n\\ebnfindex\n\n\\end{document}\n";
 
 // The macros of links and of the index. Each may be defined before the
 // file is input; whether hyperref is loaded is decided where they are
@@ -142,7 +139,7 @@ constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
 // \ebnfindex: the symbols that have a row, in the order a reader looks
 // them up (letters without regard to case, then bytes), each with the page
 // of its row.
-void index_to_latex(SymbolForms& forms, const std::vector<Sym>& symbols) {
+void index_to_latex(SymbolForms& forms, const std::vector<Sym>& symbols, const std::string& prefix) {
   const EbnfGrammar& g = forms.grammar();
   utils::Writer& out = forms.out();
   std::vector<Sym> entries;
@@ -163,7 +160,7 @@ void index_to_latex(SymbolForms& forms, const std::vector<Sym>& symbols) {
         x.begin(), x.end(), y.begin(), y.end(),
         [](char p, char q) { return static_cast<unsigned char>(p) < static_cast<unsigned char>(q); });
   });
-  out << "\\newcommand{\\ebnfindex}{\n\\bnfindexstart\n";
+  out << "\\newcommand{\\" << prefix << "ebnfindex}{\n\\bnfindexstart\n";
   bool first = true;
   for (Sym s : entries) {
     if (!first) out << "\\bnfindexsep\n";
@@ -209,38 +206,51 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
 void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
               const std::vector<Sym>& symbols, const std::vector<OutputGroup>& groups,
               const std::vector<std::string>& commands, const LatexOptions& options) {
-  SymbolForms forms(out, g, d, options.links);
-  TableBody table(forms);
+  const std::string& p = options.prefix;
+  SymbolForms forms(out, g, d, options.links, p);
+  TableBody table(forms, p);
   RailBody rail(forms);
-  out << preamble;
+  if (p.empty()) {
+    out << preamble;
+  } else {
+    // The helper macros are shared by the files of all grammars: the first
+    // file input defines them.
+    std::string shared(preamble);
+    for (std::size_t at; (at = shared.find("\\newcommand{")) != std::string::npos;) {
+      shared.replace(at, 12, "\\providecommand{");
+    }
+    out << shared;
+  }
   if (options.links) out << links_preamble;
   if (options.rail) {
     out << rail_preamble;
   } else {
-    out << "\\newlength\\rulelhs\n\\newlength\\rulemid\n\\newlength\\rulerhs\n";
+    out << "\\newlength\\" << p << "rulelhs\n\\newlength\\" << p << "rulemid\n\\newlength\\" << p
+        << "rulerhs\n";
   }
   auto body = [&](std::string_view command, const std::vector<Sym>& names) {
+    std::string name = p + std::string(command);
     if (options.rail) {
-      rail.group(command, names);
+      rail.group(name, names);
     } else {
-      table.group(command, names);
+      table.group(name, names);
     }
   };
   // The index comes last: the display forms it shows are those the tables
   // settled.
   if (groups.empty()) {
     body("ebnftable", symbols);
-    if (options.links) index_to_latex(forms, symbols);
+    if (options.links) index_to_latex(forms, symbols, p);
     return;
   }
   for (std::size_t i = 0; i < groups.size(); ++i) body(commands[i], groups[i].members);
-  out << "\\newcommand{\\ebnftable}{\n";
+  out << "\\newcommand{\\" << p << "ebnftable}{\n";
   for (std::size_t i = 0; i < groups.size(); ++i) {
     out << "\\paragraph{Ebnf group {\\it " << texify(groups[i].group_name) << "}}~\\\\\n"
-        << "\\" << commands[i] << "\n\n";
+        << "\\" << p << commands[i] << "\n\n";
   }
   out << "}\n";
-  if (options.links) index_to_latex(forms, symbols);
+  if (options.links) index_to_latex(forms, symbols, p);
 }
 
 void make_latex_top(utils::Writer& out, std::string_view name, const LatexOptions& options) {
@@ -253,7 +263,9 @@ void make_latex_top(utils::Writer& out, std::string_view name, const LatexOption
   } else {
     out << main_head;
   }
-  out << name << (options.links ? main_end_with_index : main_end);
+  out << name << "}\n\\" << options.prefix << "ebnftable\n\n";
+  if (options.links) out << "\\newpage\n\\" << options.prefix << "ebnfindex\n\n";
+  out << "\\end{document}\n";
 }
 
 }  // namespace ebnf

@@ -21,9 +21,14 @@ extern const std::string_view preamble;
 // those symbols with the pages of their rows.
 // With rail, each table command prints railroad diagrams (the syntdiag
 // environment of the syntax package) instead of a table.
+// With a prefix, every command and length that the file defines for the
+// grammar, and its link targets and labels, begin with it, so that files of
+// several grammars can be input into one document; the shared macros are
+// then all defined only where the document has not defined them.
 struct LatexOptions {
   bool links = false;
   bool rail = false;
+  std::string prefix;
 };
 
 // LaTeX command names for the groups: a name of ASCII letters is kept;

@@ -36,6 +36,7 @@ struct Settings {
   bool gen_main = false;
   bool testl = false, testy = false, testg = false;
   bool aliases = false;
+  bool tokens = false;
   ebnf::LatexOptions latex;
 
   // The first dump asked for, in this order, ends the run.
@@ -71,6 +72,17 @@ void set_debug_flag(Scan& s, const std::string& name) {
   for (std::string_view n : debug_flags) names += (names.empty() ? "" : " ") + std::string(n);
   option_error(s.invocation + ": wrong argument '" + name + "'; option '" + s.word +
                "' expects one of: " + names + ".\n");
+}
+
+// A prefix is part of LaTeX command names: ASCII letters only.
+void set_prefix(Scan& s, const std::string& name) {
+  bool letters = !name.empty();
+  for (char c : name) letters = letters && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+  if (!letters) {
+    option_error(s.invocation + ": wrong argument '" + name + "'; option '" + s.word +
+                 "' expects letters only.\n");
+  }
+  s.settings.latex.prefix = name;
 }
 
 struct OptionSpec {
@@ -115,6 +127,9 @@ constexpr OptionSpec options[] = {
      [](Scan& s, const std::string&) { s.settings.aliases = true; }},
     {"-rail", false, "   :  draw railroad diagrams instead of tables",
      [](Scan& s, const std::string&) { s.settings.latex.rail = true; }},
+    {"-tokens", false, " :  show every symbol without a definition as a token",
+     [](Scan& s, const std::string&) { s.settings.tokens = true; }},
+    {"-prefix", true, "<name>:  prefix the commands that the file defines with name", set_prefix},
 };
 
 const OptionSpec* find_option(std::string_view key) {
@@ -162,7 +177,7 @@ class Driver {
     if (auto id = utils::file_id(in_fd)) inputs_.push_back(*id);
 
     ylexer::Lexer lexer(in_fd, in_name);
-    PipelineOptions p{s_.until(), s_.aliases, s_.latex, {}};
+    PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.latex, {}};
     if (!s_.tokfile.empty()) {
       p.token_text = [&] {
         std::string text = read_tok_text(s_.tokfile);
@@ -390,12 +405,22 @@ std::string chop_extension(std::string_view path) {
   return std::string(path);
 }
 
-Converted::Converted(grammar::Grammar g, const display::TokenDefs& defs, verbose::Verbose& v)
+Converted::Converted(grammar::Grammar g, const display::TokenDefs& defs, bool tokens,
+                     verbose::Verbose& v)
     : grammar(std::move(g)),
       ebnf(grammar2ebnf::f(grammar, v)),
       display(display::make_table(grammar.lit_symbols(), defs)),
       symbols(grammar.def_symbols()),
-      groups(mk_groups(grammar)) {}
+      groups(mk_groups(grammar)) {
+  if (!tokens) return;
+  // Bison takes every symbol without a definition for a token.
+  const utils::Interner& names = grammar.names();
+  for (grammar::Sym s = 0; s < names.size(); ++s) {
+    if (grammar.find_definition(s) == nullptr && display.find(names.name(s)) == nullptr) {
+      display.add_terminal(names.name(s), names.name(s));
+    }
+  }
+}
 
 std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions& o,
                                     verbose::Verbose& v, utils::Writer& out) {
@@ -415,15 +440,16 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
   if (o.aliases) {
     for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
   }
-  auto c = std::make_unique<Converted>(std::move(g), defs, v);
+  auto c = std::make_unique<Converted>(std::move(g), defs, o.tokens, v);
   if (o.until == Until::Ebnf) {
     ebnf::dump(out, c->ebnf, c->symbols, c->groups);
     return nullptr;
   }
   c->commands = ebnf::group_commands(c->groups, o.latex);
   for (std::size_t i = 0; i < c->groups.size(); ++i) {
-    if (c->commands[i] != c->groups[i].group_name) {
-      v.printf("group \"" + c->groups[i].group_name + "\" is written as \\" + c->commands[i] + "\n");
+    std::string command = o.latex.prefix + c->commands[i];
+    if (command != c->groups[i].group_name) {
+      v.printf("group \"" + c->groups[i].group_name + "\" is written as \\" + command + "\n");
     }
   }
   return c;

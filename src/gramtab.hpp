@@ -34,6 +34,7 @@ enum class Until { Tokens, Grammar, Ebnf, Latex };
 struct PipelineOptions {
   Until until = Until::Latex;
   bool aliases = false;  // -a
+  bool tokens = false;   // -tokens
   ebnf::LatexOptions latex;
   // The token file's text, when there is one; read once the grammar is
   // parsed, so that the grammar's errors come first.
@@ -43,7 +44,9 @@ struct PipelineOptions {
 // A grammar converted for the LaTeX writer. The EBNF refers to the grammar's
 // names, so it stays where it was made.
 struct Converted {
-  Converted(grammar::Grammar g, const display::TokenDefs& defs, verbose::Verbose& v);
+  // With `tokens`, every symbol without a definition that the token
+  // definitions give no form is shown as a token of its own name.
+  Converted(grammar::Grammar g, const display::TokenDefs& defs, bool tokens, verbose::Verbose& v);
   Converted(const Converted&) = delete;
   Converted& operator=(const Converted&) = delete;
 

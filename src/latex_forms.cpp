@@ -58,13 +58,19 @@ std::string nonterminal(bool left, std::string_view text) {
   return (left ? "\\bnfleftident{" : "\\bnfrightident{") + texify(text) + "}";
 }
 
-SymbolForms::SymbolForms(utils::Writer& out, const EbnfGrammar& g, display::Table& d, bool links)
-    : out_(out), g_(g), d_(d), links_(links), ids_(g.names().size(), unknown) {}
+SymbolForms::SymbolForms(utils::Writer& out, const EbnfGrammar& g, display::Table& d, bool links,
+                         std::string prefix)
+    : out_(out), g_(g), d_(d), links_(links), prefix_(std::move(prefix)),
+      ids_(g.names().size(), unknown) {}
 
 void SymbolForms::right(Sym s) {
   display::Table::Id i = id(s);
   bool link = links_ && g_.has_row(s) && (i == utils::Interner::none() || !d_.right_is_token(i));
-  if (link) out_ << "\\bnflink{" << static_cast<long long>(s) << "}{";
+  if (link) {
+    out_ << "\\bnflink{";
+    link_id(s);
+    out_ << "}{";
+  }
   plain_right(s, i);
   if (link) out_ << '}';
 }
@@ -101,13 +107,19 @@ void SymbolForms::left(Sym s) {
 }
 
 void SymbolForms::definition(Sym s) {
-  if (links_) out_ << "\\bnftarget{" << static_cast<long long>(s) << "}{";
+  if (links_) {
+    out_ << "\\bnftarget{";
+    link_id(s);
+    out_ << "}{";
+  }
   left(s);
   if (links_) out_ << '}';
 }
 
 void SymbolForms::index_entry(Sym s) {
-  out_ << "\\bnfindexentry{" << static_cast<long long>(s) << "}{";
+  out_ << "\\bnfindexentry{";
+  link_id(s);
+  out_ << "}{";
   left(s);
   out_ << "}";
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "display.hpp"
@@ -25,7 +26,10 @@ std::string nonterminal(bool left, std::string_view text);
 // from then on, so the forms depend on the order in which they are written.
 class SymbolForms {
  public:
-  SymbolForms(utils::Writer& out, const EbnfGrammar& g, display::Table& d, bool links);
+  // With links, a definition is known to links and labels by its number
+  // after `prefix`.
+  SymbolForms(utils::Writer& out, const EbnfGrammar& g, display::Table& d, bool links,
+              std::string prefix = {});
 
   // A use of a symbol: with links, a link to its definition where it has a
   // row and is shown as a non-terminal.
@@ -51,11 +55,14 @@ class SymbolForms {
     return ids_[s];
   }
   void plain_right(Sym s, display::Table::Id i);
+  // The name of a definition in links and labels.
+  void link_id(Sym s) { out_ << prefix_ << static_cast<long long>(s); }
 
   utils::Writer& out_;
   const EbnfGrammar& g_;
   display::Table& d_;
   bool links_;
+  std::string prefix_;
   std::vector<display::Table::Id> ids_;  // by Sym
   std::vector<std::string> forms_;       // by display entry: its right-hand form
 };

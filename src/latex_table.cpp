@@ -35,12 +35,13 @@ void TableBody::expr(Expr e, bool top) {
 }
 
 void TableBody::start_table(const std::string& longest) {
-  forms_.out() << "\\settowidth\\rulelhs{" << texify(longest) << "}\n"
-               << "\\settowidth\\rulemid{::=}\n"
-               << "\\setlength\\rulerhs{\\textwidth}\n"
-               << "\\addtolength\\rulerhs{-\\rulelhs}\n"
-               << "\\addtolength\\rulerhs{-\\rulemid}\n"
-               << "\\addtolength\\rulerhs{-6\\tabcolsep}\n"
+  const std::string& p = prefix_;
+  forms_.out() << "\\settowidth\\" << p << "rulelhs{" << texify(longest) << "}\n"
+               << "\\settowidth\\" << p << "rulemid{::=}\n"
+               << "\\setlength\\" << p << "rulerhs{\\textwidth}\n"
+               << "\\addtolength\\" << p << "rulerhs{-\\" << p << "rulelhs}\n"
+               << "\\addtolength\\" << p << "rulerhs{-\\" << p << "rulemid}\n"
+               << "\\addtolength\\" << p << "rulerhs{-6\\tabcolsep}\n"
                << "\n"
                << "\\begin{longtable}{lrl}\n";
 }
@@ -53,7 +54,7 @@ void TableBody::definition(Sym n) {
   for (Expr row : rows(g, n, true)) {
     table_rows.begin(out, g.name(n), first, [&] { forms_.definition(n); });
     first = false;
-    out << "  \\begin{minipage}[t]{\\rulerhs}\n"
+    out << "  \\begin{minipage}[t]{\\" << prefix_ << "rulerhs}\n"
         << "  \\raggedright\n"
         << "  ";
     expr(row, true);

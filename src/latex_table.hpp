@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "display.hpp"
@@ -19,7 +20,9 @@ std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names);
 
 class TableBody {
  public:
-  explicit TableBody(SymbolForms& forms) : forms_(forms) {}
+  // `prefix` begins the names of the lengths of the table.
+  explicit TableBody(SymbolForms& forms, std::string prefix = {})
+      : forms_(forms), prefix_(std::move(prefix)) {}
   // The LaTeX text of an expression; `top` lets a choice stand bare.
   void expr(Expr e, bool top);
   // The command `command` that prints the table of `names`.
@@ -29,6 +32,7 @@ class TableBody {
   void start_table(const std::string& longest);
   void definition(Sym n);
   SymbolForms& forms_;
+  std::string prefix_;
   Renderer renderer_;
 };
 

@@ -169,9 +169,10 @@ std::optional<Token> Lexer::get_token() {
             return end_section();
           case '{':
             if (!in_declarations_) return get_directive();
+            // A code block ends the declaration it stands in.
             skipc();
             skip_prologue();
-            continue;
+            return Token{Kind::Directive, "%{", {}, {}};
           case '?':
             skipc();
             treat_predicate();

@@ -55,7 +55,8 @@ class Lexer {
   Section section() const { return section_; }
   // In the declarations section: the next token of the declarations, every
   // line before the separator line, read as declarations ("%{ ... %}" is
-  // code, bytes that begin no token are passed over, and string literals
+  // code, given as one Directive "%{"; bytes that begin no token are passed
+  // over, and string literals
   // keep their text as written: raw_literal()); nothing once they have
   // ended with a RulesEnd, or when text that cannot be read (an unclosed
   // comment, say) ends them early. From then on string literals keep their

@@ -90,7 +90,9 @@ TEST(GroupCommands, LettersOnlyAndUnique) {
 TEST(GroupCommands, IndexNameTakenWithLinks) {
   std::vector<ebnf::OutputGroup> groups{{"ebnfindex", {}}, {"ebnf-index", {}}, {"x", {}}};
   EXPECT_EQ(ebnf::group_commands(groups), (std::vector<std::string>{"ebnfindex", "ebnfindexX", "x"}));
-  EXPECT_EQ(ebnf::group_commands(groups, ebnf::LatexOptions{true}),
+  ebnf::LatexOptions links;
+  links.links = true;
+  EXPECT_EQ(ebnf::group_commands(groups, links),
             (std::vector<std::string>{"ebnfindexX", "ebnfindexXX", "x"}));
 }
 
@@ -115,7 +117,9 @@ std::string rail_of(std::string_view rules) {
   display::Table display = display::make_table(g.lit_symbols(), {});
   ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v);
   std::vector<ebnf::OutputGroup> groups;
-  ebnf::to_latex(ow, eg, display, g.def_symbols(), groups, {}, ebnf::LatexOptions{false, true});
+  ebnf::LatexOptions rail;
+  rail.rail = true;
+  ebnf::to_latex(ow, eg, display, g.def_symbols(), groups, {}, rail);
   ow.flush();
   std::string body = out.substr(out.find("\\newcommand{\\ebnftable}{\n") + 25);
   std::string diagrams;

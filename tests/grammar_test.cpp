@@ -212,6 +212,8 @@ TEST(TokenAliases, Declarations) {
       {"%token A \"a\" A \"again\"", "A=a;A=again;"},
       {"%token A \"a\" B /* unclosed", "A=a;"},
       {"%token A \"unclosed\nB \"b\"", ""},
+      // A code block ends the declaration it stands in.
+      {"%token D \"d\" Y\n%{ /* c */ %}\n\"y\" Z \"z\"\n%token W \"w\"", "D=d;W=w;"},
   };
   for (const auto& c : cases) EXPECT_EQ(aliases_of(c.declarations), c.aliases) << c.declarations;
 }

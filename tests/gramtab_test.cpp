@@ -7,6 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "utils.hpp"
+#include "verbose.hpp"
+#include "ylexer.hpp"
+
 namespace {
 
 // Every option of the listing has its entry in the man page's option list:
@@ -33,7 +37,7 @@ TEST(ManPage, DescribesEveryOption) {
     EXPECT_TRUE(entries.count(roff)) << key;
     ++options;
   }
-  EXPECT_EQ(options, 18);
+  EXPECT_EQ(options, 20);
 }
 
 TEST(FileNames, ExtensionRules) {
@@ -53,6 +57,57 @@ TEST(FileNames, ExtensionRules) {
 TEST(Manual, PlainRewrites) {
   EXPECT_EQ(gramtab::plain_manual("## Tokens file\n   ### Single\n```\nx #1 ``a``\n#\n"),
             "Tokens file\n   Single\n\nx #1 ``a``\n#\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The right-hand side of the first row of a grammar's LaTeX tables.
+std::string first_row(std::string_view grammar, std::string_view token_file, bool aliases,
+                      bool tokens) {
+  std::string out, err;
+  utils::Writer ow(&out), ew(&err);
+  verbose::Verbose v(ew);
+  ylexer::Lexer lexer(grammar);
+  gramtab::PipelineOptions o{gramtab::Until::Latex, aliases, tokens, {}, {}};
+  if (!token_file.empty()) o.token_text = [&] { return std::string(token_file); };
+  auto c = gramtab::pipeline(lexer, o, v, ow);
+  gramtab::write_latex(ow, *c, o.latex);
+  ow.flush();
+  std::size_t at = out.find("\\raggedright\n  ") + 15;
+  return out.substr(at, out.find('\n', at) - at);
+}
+
+// -tokens shows every symbol without a definition as a token of its own
+// name, unless the token file or an alias gives it a form.
+TEST(Tokens, WithTokenFileAndAliases) {
+  const std::string_view grammar = "%token A \"alias\"\n%%\ns : A B C D 'x' s2 ;\ns2 : E ;\n";
+  const std::string_view file = "B \"bee\"\n%C cee\n";
+  struct {
+    std::string_view token_file;
+    bool aliases, tokens;
+    const char* row;
+  } cases[] = {
+      {"", false, false,
+       "\\bnfrightident{A} \\bnfrightident{B} \\bnfrightident{C} \\bnfrightident{D} \\bnftoken{x} "
+       "\\bnfrightident{s2}"},
+      {"", false, true,
+       "\\bnftoken{A} \\bnftoken{B} \\bnftoken{C} \\bnftoken{D} \\bnftoken{x} \\bnfrightident{s2}"},
+      {file, false, true,
+       "\\bnftoken{A} \\bnftoken{bee} \\bnfrightident{cee} \\bnftoken{D} \\bnftoken{x} "
+       "\\bnfrightident{s2}"},
+      {"", true, true,
+       "\\bnftoken{alias} \\bnftoken{B} \\bnftoken{C} \\bnftoken{D} \\bnftoken{x} "
+       "\\bnfrightident{s2}"},
+      {file, true, true,
+       "\\bnftoken{alias} \\bnftoken{bee} \\bnfrightident{cee} \\bnftoken{D} \\bnftoken{x} "
+       "\\bnfrightident{s2}"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(first_row(grammar, c.token_file, c.aliases, c.tokens), c.row)
+        << c.token_file << " aliases " << c.aliases << " tokens " << c.tokens;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -85,6 +86,51 @@ TEST_P(Corpus, ReadAsBisonDoes) {
       EXPECT_EQ(r.out, slurp(expected)) << expected;
     }
   }
+  fs::remove_all(tmp);
+}
+
+// The names that a LaTeX text shows with \bnfrightident, as written in the
+// grammar (names hold no LaTeX character but the underscore).
+std::set<std::string> right_idents(const std::string& latex) {
+  std::set<std::string> names;
+  const std::string open = "\\bnfrightident{", underscore = "\\bnfunderscore{}";
+  for (std::size_t at = latex.find(open); at != std::string::npos; at = latex.find(open, at)) {
+    at += open.size();
+    std::string name;
+    while (at < latex.size() && latex[at] != '}') {
+      if (latex.compare(at, underscore.size(), underscore) == 0) {
+        name += '_';
+        at += underscore.size();
+      } else {
+        name += latex[at++];
+      }
+    }
+    names.insert(name);
+  }
+  return names;
+}
+
+// With -tokens, only symbols that have a definition are set as
+// non-terminals; without it, tokens are too.
+TEST_P(Corpus, TokensAreNeverNonterminals) {
+  const CorpusFile& f = GetParam();
+  fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
+  fs::path tmp = fs::temp_directory_path() / ("gramtab-corpus-tokens-" + std::string(f.name));
+  fs::create_directories(tmp);
+  Result dump = run_tool(tmp, {"-testy", y.string()});
+  std::set<std::string> defined;
+  std::istringstream lines(dump.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::size_t mark = line.find(" ::= ");
+    if (mark != std::string::npos && line[0] != ' ') defined.insert(line.substr(0, mark));
+  }
+  Result with = run_tool(tmp, {"-tokens", "-os", y.string()});
+  Result without = run_tool(tmp, {"-os", y.string()});
+  EXPECT_EQ(with.status, 0) << with.err;
+  std::size_t undefined_without = 0;
+  for (const auto& name : right_idents(without.out)) undefined_without += defined.count(name) == 0;
+  EXPECT_GT(undefined_without, 0u);
+  for (const auto& name : right_idents(with.out)) EXPECT_EQ(defined.count(name), 1u) << name;
   fs::remove_all(tmp);
 }
 

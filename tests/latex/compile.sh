@@ -92,4 +92,48 @@ for y in "$corpus"/*.y; do
 done
 if [ $found = 0 ]; then echo "FAIL: no grammars in $corpus"; failed=1; fi
 compile li-read-tokens "$corpus/li-read.y" -t "$fixtures/li-read.tokens"
+compile postgresql-tokens "$corpus/postgresql-gram.y" -tokens
+
+# Two grammars in one document, each file made with its own prefix: typeset
+# twice with no error and no undefined reference, each table command prints
+# its own grammar, and every link stays in its own grammar.
+two_grammars() {
+  local dir="$work/two-grammars"
+  mkdir -p "$dir"
+  if ! (cd "$dir" && "$gramtab" "$corpus/li-read.y" -o li.tex -links -prefix Li -main &&
+        "$gramtab" "$corpus/jq-parser.y" -o jq.tex -links -prefix Jq -a) >"$dir/gramtab.log" 2>&1; then
+    echo "FAIL two-grammars: gramtab failed"; cat "$dir/gramtab.log"; failed=1; return
+  fi
+  # The sample document of the first grammar, with the second one added.
+  sed -e 's/^\\input{li.tex}$/\\input{li.tex}\\input{jq.tex}/' \
+      -e 's/^\\Liebnftable$/\\section*{GRAMMAR ONE}\\Liebnftable\\section*{GRAMMAR TWO}\\Jqebnftable\\section*{GRAMMAR END}/' \
+      -e 's/^\\Liebnfindex$/\\Liebnfindex\\Jqebnfindex/' "$dir/li_main.tex" >"$dir/two.tex"
+  if ! grep -q Jqebnfindex "$dir/two.tex"; then
+    echo "FAIL two-grammars: the sample document has changed"; failed=1; return
+  fi
+  if ! (cd "$dir" && pdflatex -interaction=nonstopmode -halt-on-error two.tex >latex.log 2>&1 &&
+        pdflatex -interaction=nonstopmode -halt-on-error two.tex >latex.log 2>&1); then
+    echo "FAIL two-grammars: pdflatex failed"; grep -A5 '^!' "$dir/latex.log" | head -20; failed=1; return
+  fi
+  if grep -qE "Reference .* undefined|undefined references|multiply defined" "$dir/two.log"; then
+    echo "FAIL two-grammars: undefined or multiply defined references"; failed=1; return
+  fi
+  if ! /usr/bin/python3 "$fixtures/check_links.py" "$dir/li.tex" "$dir/two.pdf" "$dir/two.aux" "$dir/jq.tex"; then
+    echo "FAIL two-grammars: links"; failed=1; return
+  fi
+  if command -v pdftotext >/dev/null; then
+    pdftotext "$dir/two.pdf" "$dir/two.txt"
+    local one two
+    one=$(sed -n '/GRAMMAR ONE/,/GRAMMAR TWO/p' "$dir/two.txt")
+    two=$(sed -n '/GRAMMAR TWO/,/GRAMMAR END/p' "$dir/two.txt")
+    if ! grep -q datum <<<"$one" || grep -q TopLevel <<<"$one" ||
+       ! grep -q TopLevel <<<"$two" || grep -q datum <<<"$two"; then
+      echo "FAIL two-grammars: a table command prints the other grammar"; failed=1; return
+    fi
+  elif [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then
+    echo "FAIL two-grammars: pdftotext is required but missing"; failed=1; return
+  fi
+  echo "ok   two-grammars"
+}
+two_grammars
 exit $failed

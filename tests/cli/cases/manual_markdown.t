@@ -177,3 +177,34 @@
    the definition's diagrams. Each diagram is set in \bnfrailfont (empty
    by default; for pages narrower than 161 mm, for example
    \small\sdlengths).
+
+## Tokens (-tokens)
+
+   Bison takes every symbol that has no definition in the grammar for a
+   token. With -tokens, each such symbol is shown as a token of its own
+   name (`\bnftoken{CREATE}`) in the tables, the diagrams and the index,
+   unless the token file or an alias (-a) gives it a form: theirs wins.
+   -testl, -testy and -testg do not change.
+
+## Several grammars in one document (-prefix)
+
+   With -prefix NAME (letters only), every command and length that the
+   file defines for its grammar begins with NAME: \NAMEebnftable, the
+   group commands, \NAMEebnfindex, \NAMErulelhs, \NAMErulemid and
+   \NAMErulerhs, and so do its link targets and labels. The files of
+   several grammars, each made with its own prefix, can then be input into
+   one document; each table command prints its own grammar and each link
+   stays in its own grammar. The shared macros (\bnftoken, \bnfdef, ...,
+   \bnfunderscore, ...) are defined only where the document has not
+   defined them, so one set of style definitions serves all grammars. With
+   -main, the sample document uses the prefixed commands.
+```
+   gramtab -links -prefix Lang lang.y
+   gramtab -links -prefix Conf conf.y
+
+   \input{lang.tex}
+   \input{conf.tex}
+   ...
+   \section{The language}            \Langebnftable
+   \section{The configuration file}  \Confebnftable
+```

@@ -159,6 +159,31 @@ std::span<const Expr> rows(const EbnfGrammar& g, Sym s, bool short_whole) {
   return split ? e.expr->items() : std::span(&e.expr, 1);
 }
 
+std::vector<Sym> top_down(const EbnfGrammar& g, const std::vector<Sym>& symbols, Sym start,
+                          std::size_t& reachable) {
+  std::vector<char> placed(g.names().size(), 0);
+  std::vector<Sym> order;
+  auto reach = [&](Sym s) {
+    if (s < placed.size() && !placed[s] && g.has_row(s)) {
+      placed[s] = 1;
+      order.push_back(s);
+    }
+  };
+  Renderer r;
+  auto uses = [&](Sym s) {
+    r.run(g, g.find(s)->expr, true, text_style, [](std::string_view) {}, reach);
+  };
+  // A start symbol printed in place of its uses is read all the same.
+  if (g.expands(start)) uses(start);
+  reach(start);
+  for (std::size_t i = 0; i < order.size(); ++i) uses(order[i]);
+  reachable = order.size();
+  for (Sym s : symbols) {
+    if (s >= placed.size() || !placed[s]) order.push_back(s);
+  }
+  return order;
+}
+
 std::string string_of_ebnf(const EbnfGrammar& g, Expr e, bool top) {
   std::string out;
   Renderer().run(

@@ -269,6 +269,15 @@ class Renderer {
 // splits it as any other.
 std::span<const Expr> rows(const EbnfGrammar& g, Sym s, bool short_whole);
 
+// The defined symbols from the start symbol down: the start symbol, then,
+// in the order of their first use, the symbols that the definitions so far
+// use, reading each as it is printed (an expanded symbol in its place);
+// then the other definitions, which the start symbol cannot reach, in
+// their order in `symbols`. Only symbols that have rows count as reached.
+// `reachable` is set to the number of those reached.
+std::vector<Sym> top_down(const EbnfGrammar& g, const std::vector<Sym>& symbols, Sym start,
+                          std::size_t& reachable);
+
 // The one-line text form: "a ( b | c ) { d }".
 std::string string_of_ebnf(const EbnfGrammar& g, Expr e, bool top = false);
 std::string string_of_ebnf_list(const EbnfGrammar& g, std::string_view open,

@@ -67,6 +67,14 @@ const std::string_view preamble = R"TEX(
 
 namespace {
 
+// The heading of the definitions that the start symbol cannot reach.
+constexpr std::string_view order_preamble = R"TEX(\begingroup\makeatletter%
+\ifx\bnfunreachable\undefined%
+\gdef\bnfunreachable{\par\medskip\noindent\textbf{Unreachable definitions}\par\nobreak\@nobreaktrue}%
+\fi%
+\endgroup%
+)TEX";
+
 constexpr std::string_view main_head = R"TEX(
 %
 % minimal tex main file for rulebook ebnf generated grammars
@@ -205,7 +213,8 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
 
 void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
               const std::vector<Sym>& symbols, const std::vector<OutputGroup>& groups,
-              const std::vector<std::string>& commands, const LatexOptions& options) {
+              const std::vector<std::string>& commands, const LatexOptions& options,
+              const std::vector<char>& unreachable) {
   const std::string& p = options.prefix;
   SymbolForms forms(out, g, d, options.links, p);
   TableBody table(forms, p);
@@ -222,6 +231,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
     out << shared;
   }
   if (options.links) out << links_preamble;
+  if (options.order) out << order_preamble;
   if (options.rail) {
     out << rail_preamble;
   } else {
@@ -230,10 +240,12 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   }
   auto body = [&](std::string_view command, const std::vector<Sym>& names) {
     std::string name = p + std::string(command);
+    std::vector<Sym> reached, later;
+    for (Sym s : names) (s < unreachable.size() && unreachable[s] ? later : reached).push_back(s);
     if (options.rail) {
-      rail.group(name, names);
+      rail.group(name, reached, later);
     } else {
-      table.group(name, names);
+      table.group(name, reached, later);
     }
   };
   // The index comes last: the display forms it shows are those the tables

@@ -25,10 +25,13 @@ extern const std::string_view preamble;
 // grammar, and its link targets and labels, begin with it, so that files of
 // several grammars can be input into one document; the shared macros are
 // then all defined only where the document has not defined them.
+// With order, the definitions that the start symbol cannot reach stand
+// after \bnfunreachable.
 struct LatexOptions {
   bool links = false;
   bool rail = false;
   std::string prefix;
+  bool order = false;
 };
 
 // LaTeX command names for the groups: a name of ASCII letters is kept;
@@ -37,10 +40,13 @@ struct LatexOptions {
 std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
                                         const LatexOptions& options = {});
 
-// The whole generated file. `commands` holds one command name per group.
+// The whole generated file. `commands` holds one command name per group;
+// `unreachable` (by symbol, or empty) marks the definitions that stand
+// after \bnfunreachable in their table.
 void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
               const std::vector<Sym>& symbols, const std::vector<OutputGroup>& groups,
-              const std::vector<std::string>& commands, const LatexOptions& options = {});
+              const std::vector<std::string>& commands, const LatexOptions& options = {},
+              const std::vector<char>& unreachable = {});
 
 // The sample main document that inputs the generated file `name`; with
 // links, it also prints the index after the tables.

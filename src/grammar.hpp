@@ -182,6 +182,10 @@ class Grammar {
   // Token aliases, in declaration order (read only when asked).
   const std::vector<TokenAlias>& token_aliases() const { return aliases_; }
   std::vector<TokenAlias>& token_aliases() { return aliases_; }
+  // The symbol that the first %start names; empty when there is none, or
+  // when the declarations were not read.
+  const std::string& start_name() const { return start_; }
+  std::string& start_name() { return start_; }
 
  private:
   utils::Interner names_;
@@ -196,27 +200,32 @@ class Grammar {
   // Held apart so that the definitions' tables stay valid when the grammar moves.
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
   std::vector<TokenAlias> aliases_;
+  std::string start_;
 };
 
-// Reads the (name, alias) pairs of %token declarations from the tokens of
-// declarations: each %token, then entries "NAME [number] ["alias"]" or
-// 'c', up to the next directive or ';'.
-class TokenAliases {
+// Reads what the grammar's declarations tell beyond the rules: the (name,
+// alias) pairs of %token declarations (each %token, then entries "NAME
+// [number] ["alias"]" or 'c', up to the next directive or ';') and the
+// symbol of the first %start.
+class DeclarationReader {
  public:
   void feed(const ylexer::Token& t, const ylexer::Lexer& lexer);
   std::vector<TokenAlias>& pairs() { return pairs_; }
+  std::string& start() { return start_; }
 
  private:
   enum class State { Outside, Entry, AfterName, AfterNumber };
   State state_ = State::Outside;
   std::string name_;
   std::vector<TokenAlias> pairs_;
+  bool after_start_ = false;  // just after a %start
+  std::string start_;
 };
 
 // Parses the rules section from the lexer. Syntax errors throw utils::Exit
-// with status 1. With read_aliases (the lexer still before the rules), the
-// grammar also holds the token aliases of the declarations section, then
-// those of the declarations between definitions.
-Grammar of_yacc(ylexer::Lexer& lexer, bool read_aliases = false);
+// with status 1. With read_declarations (the lexer still before the rules),
+// the grammar also holds the token aliases of the declarations section, then
+// those of the declarations between definitions, and the %start symbol.
+Grammar of_yacc(ylexer::Lexer& lexer, bool read_declarations = false);
 
 }  // namespace grammar

@@ -43,8 +43,8 @@ bool is_number(std::string_view s) {
 // pragma, at a declaration or at the end of the rules section.
 class Parser {
  public:
-  Parser(ylexer::Lexer& lexer, bool read_aliases) : lexer_(lexer) {
-    if (read_aliases) {
+  Parser(ylexer::Lexer& lexer, bool read_declarations) : lexer_(lexer) {
+    if (read_declarations) {
       aliases_.emplace();
       while (auto t = lexer.get_declaration_token()) aliases_->feed(*t, lexer);
     }
@@ -52,7 +52,10 @@ class Parser {
 
   Grammar run() {
     parse_grammar(next());
-    if (aliases_) g_.token_aliases() = std::move(aliases_->pairs());
+    if (aliases_) {
+      g_.token_aliases() = std::move(aliases_->pairs());
+      g_.start_name() = std::move(aliases_->start());
+    }
     return std::move(g_);
   }
 
@@ -292,12 +295,14 @@ class Parser {
   ylexer::Lexer& lexer_;
   Grammar g_;
   Definition* current_ = nullptr;  // the definition being read, or null
-  std::optional<TokenAliases> aliases_;  // when asked for
+  std::optional<DeclarationReader> aliases_;  // when asked for
 };
 
 }  // namespace
 
-void TokenAliases::feed(const ylexer::Token& t, const ylexer::Lexer& lexer) {
+void DeclarationReader::feed(const ylexer::Token& t, const ylexer::Lexer& lexer) {
+  if (after_start_ && t.kind == Kind::Ident && start_.empty()) start_ = t.text;
+  after_start_ = t.kind == Kind::Directive && t.text == "%start";
   switch (t.kind) {
     case Kind::Directive:
       state_ = t.text == "%token" ? State::Entry : State::Outside;
@@ -332,8 +337,8 @@ void TokenAliases::feed(const ylexer::Token& t, const ylexer::Lexer& lexer) {
   state_ = State::Entry;
 }
 
-Grammar of_yacc(ylexer::Lexer& lexer, bool read_aliases) {
-  return Parser(lexer, read_aliases).run();
+Grammar of_yacc(ylexer::Lexer& lexer, bool read_declarations) {
+  return Parser(lexer, read_declarations).run();
 }
 
 }  // namespace grammar

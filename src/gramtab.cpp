@@ -37,6 +37,7 @@ struct Settings {
   bool testl = false, testy = false, testg = false;
   bool aliases = false;
   bool tokens = false;
+  bool order = false;
   ebnf::LatexOptions latex;
 
   // The first dump asked for, in this order, ends the run.
@@ -130,6 +131,11 @@ constexpr OptionSpec options[] = {
     {"-tokens", false, " :  show every symbol without a definition as a token",
      [](Scan& s, const std::string&) { s.settings.tokens = true; }},
     {"-prefix", true, "<name>:  prefix the commands that the file defines with name", set_prefix},
+    {"-order", false, "  :  print definitions from the start symbol down",
+     [](Scan& s, const std::string&) {
+       s.settings.order = true;
+       s.settings.latex.order = true;
+     }},
 };
 
 const OptionSpec* find_option(std::string_view key) {
@@ -177,7 +183,7 @@ class Driver {
     if (auto id = utils::file_id(in_fd)) inputs_.push_back(*id);
 
     ylexer::Lexer lexer(in_fd, in_name);
-    PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.latex, {}};
+    PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.order, s_.latex, {}};
     if (!s_.tokfile.empty()) {
       p.token_text = [&] {
         std::string text = read_tok_text(s_.tokfile);
@@ -422,15 +428,37 @@ Converted::Converted(grammar::Grammar g, const display::TokenDefs& defs, bool to
   }
 }
 
+void Converted::order_top_down() {
+  if (symbols.empty()) return;
+  grammar::Sym start = symbols.front();
+  if (auto named = grammar.find_symbol(grammar.start_name())) {
+    if (grammar.find_definition(*named) != nullptr) start = *named;
+  }
+  std::size_t reachable = 0;
+  std::vector<grammar::Sym> order = ebnf::top_down(ebnf, symbols, start, reachable);
+  std::vector<std::size_t> rank(grammar.names().size(), 0);
+  unreachable.assign(grammar.names().size(), 0);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    rank[order[i]] = i;
+    unreachable[order[i]] = i >= reachable;
+  }
+  symbols = std::move(order);
+  for (auto& group : groups) {
+    std::stable_sort(group.members.begin(), group.members.end(),
+                     [&](grammar::Sym a, grammar::Sym b) { return rank[a] < rank[b]; });
+  }
+}
+
 std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions& o,
                                     verbose::Verbose& v, utils::Writer& out) {
   if (o.until == Until::Tokens) {
     while (auto t = lexer.get_token()) out << ylexer::string_of_token(*t) << '\n';
     return nullptr;
   }
-  // Aliases change the EBNF and the LaTeX only; the dumps before them stay
-  // as they are.
-  grammar::Grammar g = grammar::of_yacc(lexer, o.aliases && o.until != Until::Grammar);
+  // Aliases and the order change the EBNF and the LaTeX only; the dumps
+  // before them stay as they are.
+  grammar::Grammar g =
+      grammar::of_yacc(lexer, (o.aliases || o.order) && o.until != Until::Grammar);
   if (o.until == Until::Grammar) {
     g.dump(out);
     return nullptr;
@@ -441,6 +469,7 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
     for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
   }
   auto c = std::make_unique<Converted>(std::move(g), defs, o.tokens, v);
+  if (o.order) c->order_top_down();
   if (o.until == Until::Ebnf) {
     ebnf::dump(out, c->ebnf, c->symbols, c->groups);
     return nullptr;
@@ -456,7 +485,7 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
 }
 
 void write_latex(utils::Writer& out, Converted& c, const ebnf::LatexOptions& o) {
-  ebnf::to_latex(out, c.ebnf, c.display, c.symbols, c.groups, c.commands, o);
+  ebnf::to_latex(out, c.ebnf, c.display, c.symbols, c.groups, c.commands, o, c.unreachable);
 }
 
 int run(const std::vector<std::string>& args, Io& io) {

@@ -35,6 +35,7 @@ struct PipelineOptions {
   Until until = Until::Latex;
   bool aliases = false;  // -a
   bool tokens = false;   // -tokens
+  bool order = false;    // -order
   ebnf::LatexOptions latex;
   // The token file's text, when there is one; read once the grammar is
   // parsed, so that the grammar's errors come first.
@@ -56,6 +57,12 @@ struct Converted {
   std::vector<grammar::Sym> symbols;      // the defined symbols in order
   std::vector<ebnf::OutputGroup> groups;  // none without group pragmas
   std::vector<std::string> commands;      // one LaTeX command per group
+  // With -order: by symbol, whether the start symbol cannot reach it.
+  std::vector<char> unreachable;
+
+  // Puts the definitions in the order from the start symbol down (the
+  // %start symbol, else the first definition), inside each group.
+  void order_top_down();
 };
 
 // The stages of every run, the fuzz targets' too: tokens, parse, token file

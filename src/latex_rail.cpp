@@ -194,9 +194,14 @@ void RailBody::definition(Sym n) {
   out() << '\n';
 }
 
-void RailBody::group(std::string_view command, const std::vector<Sym>& names) {
+void RailBody::group(std::string_view command, const std::vector<Sym>& names,
+                     const std::vector<Sym>& later) {
   out() << "\\newcommand{\\" << command << "}{\n";
   for (Sym n : names) definition(n);
+  if (!later.empty()) {
+    out() << "\\bnfunreachable\n";
+    for (Sym n : later) definition(n);
+  }
   out() << "}\n";
 }
 

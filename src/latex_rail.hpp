@@ -18,8 +18,10 @@ extern const std::string_view rail_preamble;
 class RailBody {
  public:
   explicit RailBody(SymbolForms& forms) : forms_(forms), g_(forms.grammar()) {}
-  // The command `command` that prints the diagrams of `names`.
-  void group(std::string_view command, const std::vector<Sym>& names);
+  // The command `command` that prints the diagrams of `names`, then, after
+  // \bnfunreachable, of `later` when there are any.
+  void group(std::string_view command, const std::vector<Sym>& names,
+             const std::vector<Sym>& later = {});
 
  private:
   void expr(Expr e);

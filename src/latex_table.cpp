@@ -63,11 +63,22 @@ void TableBody::definition(Sym n) {
   if (!first) out << '\n';
 }
 
-void TableBody::group(std::string_view command, const std::vector<Sym>& names) {
+void TableBody::group(std::string_view command, const std::vector<Sym>& names,
+                      const std::vector<Sym>& later) {
   utils::Writer& out = forms_.out();
   out << "\\newcommand{\\" << command << "}{\n";
-  start_table(longest_left(forms_.grammar(), names));
+  if (later.empty()) {
+    start_table(longest_left(forms_.grammar(), names));
+  } else {
+    std::vector<Sym> all(names);
+    all.insert(all.end(), later.begin(), later.end());
+    start_table(longest_left(forms_.grammar(), all));
+  }
   for (Sym n : names) definition(n);
+  if (!later.empty()) {
+    out << "\\end{longtable}\n\\bnfunreachable\n\\begin{longtable}{lrl}\n";
+    for (Sym n : later) definition(n);
+  }
   out << "\\end{longtable}\n}\n";
 }
 

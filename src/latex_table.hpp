@@ -25,8 +25,10 @@ class TableBody {
       : forms_(forms), prefix_(std::move(prefix)) {}
   // The LaTeX text of an expression; `top` lets a choice stand bare.
   void expr(Expr e, bool top);
-  // The command `command` that prints the table of `names`.
-  void group(std::string_view command, const std::vector<Sym>& names);
+  // The command `command` that prints the table of `names`, then, after
+  // \bnfunreachable, of `later` when there are any.
+  void group(std::string_view command, const std::vector<Sym>& names,
+             const std::vector<Sym>& later = {});
 
  private:
   void start_table(const std::string& longest);

@@ -201,6 +201,20 @@ const std::string_view manual_text = R"MAN(
    \section{The language}            \Langebnftable
    \section{The configuration file}  \Confebnftable
 ```
+
+## Top-down order (-order)
+
+   With -order, the definitions are printed from the start symbol down:
+   the symbol of the grammar's %start declaration (without one, the first
+   definition), then, in the order of their first use, the definitions
+   that the printed ones use, reading each as it is printed (an expanded
+   symbol in its place); then the definitions that the start symbol cannot
+   reach, in source order, after \bnfunreachable (a heading,
+   "Unreachable definitions"). Inside output groups the order applies to
+   each group, and the groups keep their order. -order changes the tables,
+   the diagrams and -testg, not -testy. Where a symbol's form depends on
+   the rows written before (a token that is also defined), the new order
+   decides.
 )MAN";
 
 }  // namespace miniman

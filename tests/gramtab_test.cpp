@@ -37,7 +37,7 @@ TEST(ManPage, DescribesEveryOption) {
     EXPECT_TRUE(entries.count(roff)) << key;
     ++options;
   }
-  EXPECT_EQ(options, 20);
+  EXPECT_EQ(options, 21);
 }
 
 TEST(FileNames, ExtensionRules) {
@@ -70,7 +70,9 @@ std::string first_row(std::string_view grammar, std::string_view token_file, boo
   utils::Writer ow(&out), ew(&err);
   verbose::Verbose v(ew);
   ylexer::Lexer lexer(grammar);
-  gramtab::PipelineOptions o{gramtab::Until::Latex, aliases, tokens, {}, {}};
+  gramtab::PipelineOptions o;
+  o.aliases = aliases;
+  o.tokens = tokens;
   if (!token_file.empty()) o.token_text = [&] { return std::string(token_file); };
   auto c = gramtab::pipeline(lexer, o, v, ow);
   gramtab::write_latex(ow, *c, o.latex);
@@ -108,6 +110,58 @@ TEST(Tokens, WithTokenFileAndAliases) {
     EXPECT_EQ(first_row(grammar, c.token_file, c.aliases, c.tokens), c.row)
         << c.token_file << " aliases " << c.aliases << " tokens " << c.tokens;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The -testg dump of a grammar with -order.
+std::string ordered(std::string_view grammar) {
+  std::string out, err;
+  utils::Writer ow(&out), ew(&err);
+  verbose::Verbose v(ew);
+  ylexer::Lexer lexer(grammar);
+  gramtab::PipelineOptions o;
+  o.until = gramtab::Until::Ebnf;
+  o.order = true;
+  gramtab::pipeline(lexer, o, v, ow);
+  ow.flush();
+  return out;
+}
+
+TEST(Order, TopDown) {
+  struct {
+    const char* name;
+    const char* grammar;
+    const char* dump;
+  } cases[] = {
+      {"first_definition_without_start", "%%\nb : c ;\na : b ;\nc : X ;\n",
+       "b ::= c\n\nc ::= X\n\na ::= b\n\n"},
+      {"start_declared", "%start a\n%%\nb : c ;\na : b ;\nc : X ;\n",
+       "a ::= b\n\nb ::= c\n\nc ::= X\n\n"},
+      {"start_in_the_rules_section", "%%\nb : c ;\n%start a ;\na : b ;\nc : X ;\n",
+       "a ::= b\n\nb ::= c\n\nc ::= X\n\n"},
+      {"undefined_start_is_passed_over", "%start z\n%%\nb : c ;\nc : X ;\n",
+       "b ::= c\n\nc ::= X\n\n"},
+      // Breadth first: all that a uses, in the order of first use, then
+      // what those use; unreachable definitions last, in source order.
+      {"order_of_first_use", "%start a\n%%\nu : a ;\nd : X ;\nc : d ;\nb : c ;\na : b c | d ;\nv : Y ;\n",
+       "a ::= b c\n   |  d\n\nb ::= c\n\nc ::= d\n\nd ::= X\n\nu ::= a\n\nv ::= Y\n\n"},
+      // An expanded symbol is read in its place; ignored ones print nothing
+      // and reach nothing.
+      {"expand_and_ignore",
+       "%start a\n%%\na : e i ;\nc : Z ;\nb : X ;\n/* ebnf:print=expand */\ne : b ;\n"
+       "/* ebnf:print=ignore */\ni : c ;\n",
+       "a ::= b i\n\nb ::= X\n\nc ::= Z\n\n"},
+      // Inside each group, the groups keep their order.
+      {"groups",
+       "%start a\n%%\n/* ebnf:group=low */\nc : X ;\nb : c ;\n/* ebnf:group=top */\na : b ;\n",
+       "(* GROUP low *)\n\nb ::= c\n\nc ::= X\n\n(* GROUP top *)\n\na ::= b\n\n"},
+      {"start_defined_twice_and_recursive", "%%\ns : s X | t ;\nt : Y ;\ns : Z ;\n",
+       "s ::= ( t | Z ) { X }\n\nt ::= Y\n\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ordered(c.grammar), c.dump) << c.name;
 }
 
 }  // namespace

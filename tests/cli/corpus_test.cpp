@@ -134,6 +134,54 @@ TEST_P(Corpus, TokensAreNeverNonterminals) {
   fs::remove_all(tmp);
 }
 
+// The definitions of a -testg dump: each name with the words of its rows.
+std::vector<std::pair<std::string, std::set<std::string>>> dump_definitions(const std::string& dump) {
+  std::vector<std::pair<std::string, std::set<std::string>>> defs;
+  std::istringstream lines(dump);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) continue;
+    std::size_t mark = line.find(" ::= ");
+    std::istringstream words(line.substr(line[0] != ' ' ? mark + 5 : 0));
+    if (line[0] != ' ') defs.push_back({line.substr(0, mark), {}});
+    for (std::string w; words >> w;) defs.back().second.insert(w);
+  }
+  return defs;
+}
+
+// With -order the start symbol comes first, and every later definition is
+// used by one printed before it, up to the unreachable ones, which no
+// definition before them uses.
+TEST_P(Corpus, OrderFromStartDown) {
+  const CorpusFile& f = GetParam();
+  fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
+  fs::path tmp = fs::temp_directory_path() / ("gramtab-corpus-order-" + std::string(f.name));
+  fs::create_directories(tmp);
+  std::string start;
+  std::istringstream source(slurp(y));
+  for (std::string line; start.empty() && std::getline(source, line);) {
+    if (line.rfind("%start", 0) == 0) std::istringstream(line.substr(6)) >> start;
+    if (line.rfind("%%", 0) == 0) break;
+  }
+  Result plain = run_tool(tmp, {"-testg", y.string()});
+  Result ordered = run_tool(tmp, {"-testg", "-order", y.string()});
+  ASSERT_EQ(ordered.status, 0) << ordered.err;
+  auto before = dump_definitions(plain.out), after = dump_definitions(ordered.out);
+  ASSERT_FALSE(after.empty());
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.front().first, start.empty() ? before.front().first : start);
+  std::set<std::string> used;
+  std::size_t reached = 1;
+  used.insert(after[0].second.begin(), after[0].second.end());
+  while (reached < after.size() && used.count(after[reached].first) != 0) {
+    used.insert(after[reached].second.begin(), after[reached].second.end());
+    ++reached;
+  }
+  for (std::size_t i = reached; i < after.size(); ++i) {
+    EXPECT_EQ(used.count(after[i].first), 0u) << after[i].first << " is reachable";
+  }
+  fs::remove_all(tmp);
+}
+
 INSTANTIATE_TEST_SUITE_P(Grammars, Corpus, testing::ValuesIn(corpus),
                          [](const testing::TestParamInfo<CorpusFile>& info) {
                            std::string n = info.param.name;

@@ -93,6 +93,9 @@ done
 if [ $found = 0 ]; then echo "FAIL: no grammars in $corpus"; failed=1; fi
 compile li-read-tokens "$corpus/li-read.y" -t "$fixtures/li-read.tokens"
 compile postgresql-tokens "$corpus/postgresql-gram.y" -tokens
+compile_links order "$fixtures/order.y" -order
+compile_links order-rail "$fixtures/order.y" -order -rail
+compile_links jq-order "$corpus/jq-parser.y" -order -a
 
 # Two grammars in one document, each file made with its own prefix: typeset
 # twice with no error and no undefined reference, each table command prints

@@ -1,9 +1,11 @@
 #include "ebnf_latex.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "latex_forms.hpp"
+#include "latex_index.hpp"
 #include "latex_rail.hpp"
 #include "latex_table.hpp"
 
@@ -130,53 +132,46 @@ constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
 \gdef\bnfindexpage#1{\ifx\hyperlink\undefined\pageref{gramtab:#1}\else\pageref*{gramtab:#1}\fi}%
 \fi%
 \ifx\bnfindexentry\undefined%
-\gdef\bnfindexentry#1#2{\mbox{\bnflink{#1}{#2~\bnfindexpage{#1}}}}%
+\gdef\bnfindexentry#1#2{\par\noindent\bnflink{#1}{#2}\nobreak\hfill\bnfindexpage{#1}\par}%
 \fi%
 \ifx\bnfindexsep\undefined%
-\gdef\bnfindexsep{\hskip 1.5em plus 1em minus 0.5em\relax}%
+\gdef\bnfindexsep{}%
+\fi%
+\ifx\bnfindexletter\undefined%
+\gdef\bnfindexletter#1{\par\pagebreak[2]\medskip\noindent{\bfseries #1}\par\nobreak\smallskip}%
+\fi%
+\ifx\bnfindexother\undefined%
+\gdef\bnfindexother{Symbols}%
 \fi%
 \ifx\bnfindexstart\undefined%
-\gdef\bnfindexstart{\par\raggedright}%
+\gdef\bnfindexstart{\par\begingroup\raggedright\@ifundefined{multicols}{}{\begin{multicols}{2}}}%
 \fi%
 \ifx\bnfindexend\undefined%
-\gdef\bnfindexend{\par}%
+\gdef\bnfindexend{\par\@ifundefined{multicols}{}{\end{multicols}}\endgroup}%
+\fi%
+\ifx\bnftokenindexstart\undefined%
+\gdef\bnftokenindexstart{\par\bigskip\noindent{\bfseries Tokens}\par\nobreak\bnfindexstart}%
+\fi%
+\ifx\bnftokenindexend\undefined%
+\gdef\bnftokenindexend{\bnfindexend}%
+\fi%
+\ifx\bnftokenentry\undefined%
+\gdef\bnftokenentry#1#2{\par\noindent\hangindent=1em #1: #2\par}%
+\fi%
+\ifx\bnfuse\undefined%
+\gdef\bnfuse#1#2{\bnflink{#1}{#2~\bnfindexpage{#1}}}%
+\fi%
+\ifx\bnfusesep\undefined%
+\gdef\bnfusesep{, }%
+\fi%
+\ifx\bnfusedin\undefined%
+\gdef\bnfusedin#1{{\footnotesize used in: #1}}%
+\fi%
+\ifx\bnfunused\undefined%
+\gdef\bnfunused{{\footnotesize not used}}%
 \fi%
 \endgroup%
 )TEX";
-
-// \ebnfindex: the symbols that have a row, in the order a reader looks
-// them up (letters without regard to case, then bytes), each with the page
-// of its row.
-void index_to_latex(SymbolForms& forms, const std::vector<Sym>& symbols, const std::string& prefix) {
-  const EbnfGrammar& g = forms.grammar();
-  utils::Writer& out = forms.out();
-  std::vector<Sym> entries;
-  for (Sym s : symbols) {
-    if (g.has_row(s)) entries.push_back(s);
-  }
-  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-  std::stable_sort(entries.begin(), entries.end(), [&](Sym a, Sym b) {
-    std::string_view x = g.name(a), y = g.name(b);
-    bool less = std::lexicographical_compare(
-        x.begin(), x.end(), y.begin(), y.end(),
-        [&](char p, char q) { return lower(p) < lower(q); });
-    bool more = std::lexicographical_compare(
-        y.begin(), y.end(), x.begin(), x.end(),
-        [&](char p, char q) { return lower(p) < lower(q); });
-    if (less != more) return less;
-    return std::lexicographical_compare(
-        x.begin(), x.end(), y.begin(), y.end(),
-        [](char p, char q) { return static_cast<unsigned char>(p) < static_cast<unsigned char>(q); });
-  });
-  out << "\\newcommand{\\" << prefix << "ebnfindex}{\n\\bnfindexstart\n";
-  bool first = true;
-  for (Sym s : entries) {
-    if (!first) out << "\\bnfindexsep\n";
-    first = false;
-    forms.index_entry(s);
-  }
-  out << "\n\\bnfindexend\n}\n";
-}
 
 bool letters_only(std::string_view s) {
   for (char c : s) {
@@ -217,8 +212,15 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
               const std::vector<char>& unreachable) {
   const std::string& p = options.prefix;
   SymbolForms forms(out, g, d, options.links, p);
-  TableBody table(forms, p);
-  RailBody rail(forms);
+  std::optional<Uses> uses;
+  if (options.links) {
+    std::vector<Sym> printed;
+    for (const auto& group : groups) printed.insert(printed.end(), group.members.begin(), group.members.end());
+    uses.emplace(forms, groups.empty() ? symbols : printed);
+  }
+  Uses* used_in = uses ? &*uses : nullptr;
+  TableBody table(forms, p, used_in);
+  RailBody rail(forms, used_in);
   if (p.empty()) {
     out << preamble;
   } else {
@@ -252,7 +254,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   // settled.
   if (groups.empty()) {
     body("ebnftable", symbols);
-    if (options.links) index_to_latex(forms, symbols, p);
+    if (uses) uses->write_index(symbols, p);
     return;
   }
   for (std::size_t i = 0; i < groups.size(); ++i) body(commands[i], groups[i].members);
@@ -262,20 +264,23 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
         << "\\" << p << commands[i] << "\n\n";
   }
   out << "}\n";
-  if (options.links) index_to_latex(forms, symbols, p);
+  if (uses) uses->write_index(symbols, p);
 }
 
 void make_latex_top(utils::Writer& out, std::string_view name, const LatexOptions& options) {
-  if (options.rail) {
-    // The diagrams need the syntax package.
-    constexpr std::string_view after = "\\usepackage{longtable}\n";
-    std::size_t at = main_head.find(after) + after.size();
-    out << main_head.substr(0, at) << "\\usepackage[rounded,nounderscore]{syntax}\n"
-        << main_head.substr(at);
-  } else {
-    out << main_head;
+  std::string head(main_head);
+  auto insert_after = [&](std::string_view line, std::string_view text) {
+    head.insert(head.find(line) + line.size(), text);
+  };
+  // The diagrams need the syntax package.
+  if (options.rail) insert_after("\\usepackage{longtable}\n", "\\usepackage[rounded,nounderscore]{syntax}\n");
+  // Links as coloured text (the document may \hypersetup otherwise), and
+  // the index in two columns.
+  if (options.links) {
+    insert_after("\\usepackage{hyperref}\n",
+                 "\\hypersetup{colorlinks=true,linkcolor=blue}\n\\usepackage{multicol}\n");
   }
-  out << name << "}\n\\" << options.prefix << "ebnftable\n\n";
+  out << head << name << "}\n\\" << options.prefix << "ebnftable\n\n";
   if (options.links) out << "\\newpage\n\\" << options.prefix << "ebnfindex\n\n";
   out << "\\end{document}\n";
 }

@@ -3,6 +3,7 @@
 // and with links \bnflink, \bnftarget and \bnfindexentry).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,11 @@ class SymbolForms {
   void definition(Sym s);
   // An entry of the index: the left form with the page of its definition.
   void index_entry(Sym s);
+  // A definition in a list of uses: a link to it, with its page. Its name is
+  // shown as its left form is now, without settling that form.
+  void use_entry(Sym s);
+  // The text of a symbol shown as a token; none for a non-terminal.
+  std::optional<std::string_view> token_text(Sym s);
 
   utils::Writer& out() { return out_; }
   const EbnfGrammar& grammar() const { return g_; }

@@ -191,6 +191,11 @@ void RailBody::definition(Sym n) {
     out() << "}{" << static_cast<long long>(i + 1) << "}\n";
     block(apart_[i]);
   }
+  if (uses_ != nullptr) {
+    out() << "\\par\\noindent ";
+    uses_->write_used_in(n);
+    out() << "\\par\n";
+  }
   out() << '\n';
 }
 

@@ -9,6 +9,7 @@
 
 #include "ebnf.hpp"
 #include "latex_forms.hpp"
+#include "latex_index.hpp"
 
 namespace ebnf {
 
@@ -17,7 +18,9 @@ extern const std::string_view rail_preamble;
 
 class RailBody {
  public:
-  explicit RailBody(SymbolForms& forms) : forms_(forms), g_(forms.grammar()) {}
+  // With `uses`, each definition's diagrams are followed by its uses.
+  explicit RailBody(SymbolForms& forms, Uses* uses = nullptr)
+      : forms_(forms), g_(forms.grammar()), uses_(uses) {}
   // The command `command` that prints the diagrams of `names`, then, after
   // \bnfunreachable, of `later` when there are any.
   void group(std::string_view command, const std::vector<Sym>& names,
@@ -33,6 +36,7 @@ class RailBody {
 
   SymbolForms& forms_;
   const EbnfGrammar& g_;
+  Uses* uses_;
   std::vector<Expr> apart_;  // the parts of a diagram drawn apart, in order
   std::unordered_map<Expr, std::size_t> apart_number_;  // their numbers, from 1
   Renderer renderer_;

@@ -60,7 +60,13 @@ void TableBody::definition(Sym n) {
     expr(row, true);
     out << "\n  \\end{minipage}\\\\\n";
   }
-  if (!first) out << '\n';
+  if (first) return;
+  if (uses_ != nullptr) {
+    out << " & & \\begin{minipage}[t]{\\" << prefix_ << "rulerhs}\\raggedright ";
+    uses_->write_used_in(n);
+    out << "\\end{minipage}\\\\\n";
+  }
+  out << '\n';
 }
 
 void TableBody::group(std::string_view command, const std::vector<Sym>& names,

@@ -10,6 +10,7 @@
 #include "display.hpp"
 #include "ebnf.hpp"
 #include "latex_forms.hpp"
+#include "latex_index.hpp"
 
 namespace ebnf {
 
@@ -21,8 +22,9 @@ std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names);
 class TableBody {
  public:
   // `prefix` begins the names of the lengths of the table.
-  explicit TableBody(SymbolForms& forms, std::string prefix = {})
-      : forms_(forms), prefix_(std::move(prefix)) {}
+  // With `uses`, each definition's rows are followed by its uses.
+  explicit TableBody(SymbolForms& forms, std::string prefix = {}, Uses* uses = nullptr)
+      : forms_(forms), prefix_(std::move(prefix)), uses_(uses) {}
   // The LaTeX text of an expression; `top` lets a choice stand bare.
   void expr(Expr e, bool top);
   // The command `command` that prints the table of `names`, then, after
@@ -35,6 +37,7 @@ class TableBody {
   void definition(Sym n);
   SymbolForms& forms_;
   std::string prefix_;
+  Uses* uses_;
   Renderer renderer_;
 };
 

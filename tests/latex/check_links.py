@@ -3,7 +3,8 @@
 
 usage: check_links.py TABLES.tex DOCUMENT.pdf DOCUMENT.aux [MORE_TABLES.tex ...]
 
-- The PDF holds one link annotation per linked use (\\bnflink in the tables)
+- The PDF holds one link annotation per linked use (\\bnflink in the tables),
+  per entry of a list of uses (\\bnfuse)
   and per index entry (\\bnfindexentry), and no other link to a definition.
 - Every such link goes to a destination "gramtab.N" that exists, on the
   page that LaTeX recorded for the row of definition N (its \\label).
@@ -25,7 +26,7 @@ def main():
         tex = open(path, encoding="latin-1").read()
         # The tables (or diagrams) and the index follow the last macro definition.
         body = tex[tex.rindex("\\endgroup%"):]
-        for m in re.finditer(r"\\(?:bnflink|bnfindexentry)\{([A-Za-z]*)\d+\}", body):
+        for m in re.finditer(r"\\(?:bnflink|bnfindexentry|bnfuse)\{([A-Za-z]*)\d+\}", body):
             expected[m.group(1)] = expected.get(m.group(1), 0) + 1
     label_page = {}
     for m in re.finditer(r"\\newlabel\{gramtab:([A-Za-z]*\d+)\}\{\{[^{}]*\}\{(\d+)\}", open(aux_path, encoding="latin-1").read()):

@@ -225,3 +225,19 @@ Top-down order (-order)
    the diagrams and -testg, not -testy. Where a symbol's form depends on
    the rows written before (a token that is also defined), the new order
    decides.
+
+Uses and the index (-links)
+
+   With -links, each definition's rows (or diagrams) are followed by its
+   uses: \bnfusedin{...} lists the definitions that use it, as printed (a
+   use inside an expanded symbol counts where the expansion stands), each
+   \bnfuse{N}{name}, a link with the page of that definition, joined by
+   \bnfusesep; a definition that nothing uses gets \bnfunused. \ebnfindex
+   prints one entry a line, under a \bnfindexletter heading for each
+   initial letter (\bnfindexother for the rest), in two columns when the
+   document loads the multicol package (-main does); then, between
+   \bnftokenindexstart and \bnftokenindexend, each token as the tables
+   show it, \bnftokenentry{token}{uses}, with the definitions that use it.
+   Each of these macros can be defined before the file is input. With
+   -main, links are coloured text (\hypersetup, which the document may
+   change).

@@ -3,7 +3,7 @@
 // aliases when the first byte is odd), the check that the conversion keeps
 // every definition's language, EBNF dump and LaTeX output into memory. The
 // bits of the first byte choose the options: 1 -a, 2 -links, 4 -rail,
-// 8 -tokens, 16 -prefix. Errors that end a run are ordinary outcomes here.
+// 8 -tokens, 16 -prefix, 32 -order. Errors that end a run are ordinary outcomes here.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   latex_options.links = !input.empty() && (input.front() & 2);
   latex_options.rail = !input.empty() && (input.front() & 4);
   if (!input.empty() && (input.front() & 16)) latex_options.prefix = "P";
+  latex_options.order = !input.empty() && (input.front() & 32);
   try {
     ylexer::Lexer lexer(grammar_text);
     gramtab::PipelineOptions tokens_only;
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gramtab::PipelineOptions options;
     options.aliases = aliases;
     options.tokens = !input.empty() && (input.front() & 8);
+    options.order = latex_options.order;
     options.latex = latex_options;
     if (with_tokens) options.token_text = [&] { return std::string(tokens_text); };
     auto c = gramtab::pipeline(lexer, options, v, ow);

@@ -375,26 +375,6 @@ std::string read_tok_text(const std::string& name) {
   return text;
 }
 
-std::vector<ebnf::OutputGroup> mk_groups(const grammar::Grammar& g) {
-  std::vector<ebnf::OutputGroup> groups;
-  std::unordered_map<std::string, std::size_t> index;
-  std::vector<grammar::Sym> orphans;
-  auto group_key = g.pragma_key("ebnf", "group");
-  for (grammar::Sym s : g.def_symbols()) {
-    const std::string* name = g.get_symbol_pragma(s, group_key);
-    if (name == nullptr) {
-      orphans.push_back(s);
-      continue;
-    }
-    auto [it, added] = index.emplace(*name, groups.size());
-    if (added) groups.push_back(ebnf::OutputGroup{*name, {}});
-    groups[it->second].members.push_back(s);
-  }
-  if (groups.empty()) return groups;
-  if (!orphans.empty()) groups.push_back(ebnf::OutputGroup{"orphan-rules", std::move(orphans)});
-  return groups;
-}
-
 std::string base_name(std::string_view path) {
   std::size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
@@ -409,83 +389,6 @@ std::string chop_extension(std::string_view path) {
     if (path[i] != '.') return std::string(path.substr(0, dot));
   }
   return std::string(path);
-}
-
-Converted::Converted(grammar::Grammar g, const display::TokenDefs& defs, bool tokens,
-                     verbose::Verbose& v)
-    : grammar(std::move(g)),
-      ebnf(grammar2ebnf::f(grammar, v)),
-      display(display::make_table(grammar.lit_symbols(), defs)),
-      symbols(grammar.def_symbols()),
-      groups(mk_groups(grammar)) {
-  if (!tokens) return;
-  // Bison takes every symbol without a definition for a token.
-  const utils::Interner& names = grammar.names();
-  for (grammar::Sym s = 0; s < names.size(); ++s) {
-    if (grammar.find_definition(s) == nullptr && display.find(names.name(s)) == nullptr) {
-      display.add_terminal(names.name(s), names.name(s));
-    }
-  }
-}
-
-void Converted::order_top_down() {
-  if (symbols.empty()) return;
-  grammar::Sym start = symbols.front();
-  if (auto named = grammar.find_symbol(grammar.start_name())) {
-    if (grammar.find_definition(*named) != nullptr) start = *named;
-  }
-  std::size_t reachable = 0;
-  std::vector<grammar::Sym> order = ebnf::top_down(ebnf, symbols, start, reachable);
-  std::vector<std::size_t> rank(grammar.names().size(), 0);
-  unreachable.assign(grammar.names().size(), 0);
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    rank[order[i]] = i;
-    unreachable[order[i]] = i >= reachable;
-  }
-  symbols = std::move(order);
-  for (auto& group : groups) {
-    std::stable_sort(group.members.begin(), group.members.end(),
-                     [&](grammar::Sym a, grammar::Sym b) { return rank[a] < rank[b]; });
-  }
-}
-
-std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions& o,
-                                    verbose::Verbose& v, utils::Writer& out) {
-  if (o.until == Until::Tokens) {
-    while (auto t = lexer.get_token()) out << ylexer::string_of_token(*t) << '\n';
-    return nullptr;
-  }
-  // Aliases and the order change the EBNF and the LaTeX only; the dumps
-  // before them stay as they are.
-  grammar::Grammar g =
-      grammar::of_yacc(lexer, (o.aliases || o.order) && o.until != Until::Grammar);
-  if (o.until == Until::Grammar) {
-    g.dump(out);
-    return nullptr;
-  }
-  display::TokenDefs defs;
-  if (o.token_text) defs = display::tok_defs_of_text(o.token_text(), v);
-  if (o.aliases) {
-    for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
-  }
-  auto c = std::make_unique<Converted>(std::move(g), defs, o.tokens, v);
-  if (o.order) c->order_top_down();
-  if (o.until == Until::Ebnf) {
-    ebnf::dump(out, c->ebnf, c->symbols, c->groups);
-    return nullptr;
-  }
-  c->commands = ebnf::group_commands(c->groups, o.latex);
-  for (std::size_t i = 0; i < c->groups.size(); ++i) {
-    std::string command = o.latex.prefix + c->commands[i];
-    if (command != c->groups[i].group_name) {
-      v.printf("group \"" + c->groups[i].group_name + "\" is written as \\" + command + "\n");
-    }
-  }
-  return c;
-}
-
-void write_latex(utils::Writer& out, Converted& c, const ebnf::LatexOptions& o) {
-  ebnf::to_latex(out, c.ebnf, c.display, c.symbols, c.groups, c.commands, o, c.unreachable);
 }
 
 int run(const std::vector<std::string>& args, Io& io) {

@@ -192,9 +192,9 @@ void RailBody::definition(Sym n) {
     block(apart_[i]);
   }
   if (uses_ != nullptr) {
-    out() << "\\par\\noindent ";
+    out() << "{\\par\\raggedright\\noindent ";
     uses_->write_used_in(n);
-    out() << "\\par\n";
+    out() << "\\par}\n";
   }
   out() << '\n';
 }

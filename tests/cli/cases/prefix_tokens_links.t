@@ -28,7 +28,7 @@ x : ID | "lit" ;
 \gdef\bnfindexpage#1{\ifx\hyperlink\undefined\pageref{gramtab:#1}\else\pageref*{gramtab:#1}\fi}%
 \fi%
 \ifx\bnfindexentry\undefined%
-\gdef\bnfindexentry#1#2{\par\noindent\bnflink{#1}{#2}\nobreak\hfill\bnfindexpage{#1}\par}%
+\gdef\bnfindexentry#1#2{\par\noindent\hangindent=1em\bnflink{#1}{#2}\nobreak\hfill\penalty50\hskip1em\null\nobreak\hfill\bnfindexpage{#1}\par}%
 \fi%
 \ifx\bnfindexsep\undefined%
 \gdef\bnfindexsep{}%

@@ -127,14 +127,20 @@ void SymbolForms::index_entry(Sym s) {
 void SymbolForms::use_entry(Sym s) {
   out_ << "\\bnfuse{";
   link_id(s);
-  out_ << "}{\\bnfleftident{";
+  out_ << "}{";
+  name(s);
+  out_ << '}';
+}
+
+void SymbolForms::name(Sym s) {
+  out_ << "\\bnfleftident{";
   display::Table::Id i = id(s);
   if (i == utils::Interner::none() || !d_.forms(i).has_left) {
     texify_to(out_, g_.name(s));
   } else {
     texify_to(out_, d_.nonterminal_text(i));
   }
-  out_ << "}}";
+  out_ << '}';
 }
 
 std::optional<std::string_view> SymbolForms::token_text(Sym s) {

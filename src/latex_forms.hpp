@@ -44,6 +44,8 @@ class SymbolForms {
   // A definition in a list of uses: a link to it, with its page. Its name is
   // shown as its left form is now, without settling that form.
   void use_entry(Sym s);
+  // The left form as it is now, settling nothing.
+  void name(Sym s);
   // The text of a symbol shown as a token; none for a non-terminal.
   std::optional<std::string_view> token_text(Sym s);
 

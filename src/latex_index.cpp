@@ -93,7 +93,17 @@ void Uses::write_index(const std::vector<Sym>& symbols, const std::string& prefi
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [&](Sym a, Sym b) { return index_less(g.name(a), g.name(b)); });
-  out << "\\newcommand{\\" << prefix << "ebnfindex}{\n\\bnfindexstart\n";
+  out << "\\newcommand{\\" << prefix << "ebnfindex}{\n";
+  // Two columns where the longest name with a page number fits one.
+  auto longest = std::max_element(entries.begin(), entries.end(), [&](Sym a, Sym b) {
+    return g.name(a).size() < g.name(b).size();
+  });
+  if (longest != entries.end()) {
+    out << "\\bnfindexwidest{";
+    forms_.name(*longest);
+    out << "~999}\n";
+  }
+  out << "\\bnfindexstart\n";
   char letter = 0;
   bool first = true;
   for (Sym s : entries) {
@@ -105,6 +115,7 @@ void Uses::write_index(const std::vector<Sym>& symbols, const std::string& prefi
   }
   out << "\\bnfindexend\n";
   if (!tokens_.empty()) {
+    // (The widest entry stands as measured for the definitions.)
     out << "\\bnftokenindexstart\n";
     letter = 0;
     for (const auto& t : tokens_) {

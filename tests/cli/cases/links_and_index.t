@@ -34,11 +34,17 @@ Abc : 'q' ;
 \ifx\bnfindexother\undefined%
 \gdef\bnfindexother{Symbols}%
 \fi%
+\ifx\bnfindexwidest\undefined%
+\newbox\bnfindexbox%
+\gdef\bnfindexwidest#1{\global\setbox\bnfindexbox\hbox{#1}}%
+\fi%
 \ifx\bnfindexstart\undefined%
-\gdef\bnfindexstart{\par\begingroup\raggedright\@ifundefined{multicols}{}{\begin{multicols}{2}}}%
+\gdef\bnfindexstart{\par\begingroup\raggedright\global\let\bnfindex@end\relax%
+\@ifundefined{multicols}{}{\ifdim\wd\bnfindexbox<.45\linewidth%
+\begin{multicols}{2}\gdef\bnfindex@end{\end{multicols}}\fi}}%
 \fi%
 \ifx\bnfindexend\undefined%
-\gdef\bnfindexend{\par\@ifundefined{multicols}{}{\end{multicols}}\endgroup}%
+\gdef\bnfindexend{\par\bnfindex@end\endgroup}%
 \fi%
 \ifx\bnftokenindexstart\undefined%
 \gdef\bnftokenindexstart{\par\bigskip\noindent{\bfseries Tokens}\par\nobreak\bnfindexstart}%
@@ -98,6 +104,7 @@ Abc : 'q' ;
 \end{longtable}
 }
 \newcommand{\ebnfindex}{
+\bnfindexwidest{\bnfleftident{a\bnfunderscore{}b}~999}
 \bnfindexstart
 \bnfindexletter{A}
 \bnfindexentry{0}{\bnfleftident{a\bnfunderscore{}b}}

@@ -249,7 +249,11 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   auto body = [&](std::string_view command, const std::vector<Sym>& names) {
     std::string name = p + std::string(command);
     std::vector<Sym> reached, later;
-    for (Sym s : names) (s < unreachable.size() && unreachable[s] ? later : reached).push_back(s);
+    // Definitions without rows print nothing, wherever they stand.
+    for (Sym s : names) {
+      bool apart = s < unreachable.size() && unreachable[s] && g.has_row(s);
+      (apart ? later : reached).push_back(s);
+    }
     if (options.rail) {
       rail.group(name, reached, later);
     } else {

@@ -98,7 +98,7 @@ TEST(GroupCommands, IndexNameTakenWithLinks) {
 
 }  // namespace
 
-#include "grammar2ebnf.hpp"
+#include "gramtab.hpp"
 #include "verbose.hpp"
 #include "ylexer.hpp"
 
@@ -110,16 +110,13 @@ namespace {
 std::string rail_of(std::string_view rules) {
   std::string input = "%%\n" + std::string(rules);
   ylexer::Lexer lexer{std::string_view(input)};
-  grammar::Grammar g = grammar::of_yacc(lexer);
   std::string out, err;
   utils::Writer ow(&out), ew(&err);
   verbose::Verbose v(ew);
-  display::Table display = display::make_table(g.lit_symbols(), {});
-  ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v);
-  std::vector<ebnf::OutputGroup> groups;
-  ebnf::LatexOptions rail;
-  rail.rail = true;
-  ebnf::to_latex(ow, eg, display, g.def_symbols(), groups, {}, rail);
+  gramtab::PipelineOptions o;
+  o.latex.rail = true;
+  auto c = gramtab::pipeline(lexer, o, v, ow);
+  gramtab::write_latex(ow, *c, o.latex);
   ow.flush();
   std::string body = out.substr(out.find("\\newcommand{\\ebnftable}{\n") + 25);
   std::string diagrams;

@@ -118,9 +118,9 @@ std::string testg(std::string_view rules, std::string* trace = nullptr) {
   if (trace != nullptr) v.on();
   try {
     ylexer::Lexer lexer{std::string_view(input)};
-    grammar::Grammar gr = grammar::of_yacc(lexer);
-    ebnf::EbnfGrammar eg = grammar2ebnf::f(gr, v);
-    ebnf::dump(ow, eg, gr.def_symbols(), gramtab::mk_groups(gr));
+    gramtab::PipelineOptions o;
+    o.until = gramtab::Until::Ebnf;
+    gramtab::pipeline(lexer, o, v, ow);
   } catch (const utils::Exit& e) {
     ow << "!" << e.message;
   }

@@ -17,62 +17,7 @@ x : ID | "lit" ;
 === stderr
 === out g.tex
 @include preamble_shared.tex
-\begingroup\makeatletter%
-\ifx\bnflink\undefined%
-\gdef\bnflink#1#2{\ifx\hyperlink\undefined#2\else\hyperlink{gramtab.#1}{\mbox{#2}}\fi}%
-\fi%
-\ifx\bnftarget\undefined%
-\gdef\bnftarget#1#2{\ifx\hypertarget\undefined\else\hypertarget{gramtab.#1}{}\fi#2\label{gramtab:#1}}%
-\fi%
-\ifx\bnfindexpage\undefined%
-\gdef\bnfindexpage#1{\ifx\hyperlink\undefined\pageref{gramtab:#1}\else\pageref*{gramtab:#1}\fi}%
-\fi%
-\ifx\bnfindexentry\undefined%
-\gdef\bnfindexentry#1#2{\par\noindent\hangindent=1em\bnflink{#1}{#2}\nobreak\hfill\penalty50\hskip1em\null\nobreak\hfill\bnfindexpage{#1}\par}%
-\fi%
-\ifx\bnfindexsep\undefined%
-\gdef\bnfindexsep{}%
-\fi%
-\ifx\bnfindexletter\undefined%
-\gdef\bnfindexletter#1{\par\pagebreak[2]\medskip\noindent{\bfseries #1}\par\nobreak\smallskip}%
-\fi%
-\ifx\bnfindexother\undefined%
-\gdef\bnfindexother{Symbols}%
-\fi%
-\ifx\bnfindexwidest\undefined%
-\newbox\bnfindexbox%
-\gdef\bnfindexwidest#1{\global\setbox\bnfindexbox\hbox{#1}}%
-\fi%
-\ifx\bnfindexstart\undefined%
-\gdef\bnfindexstart{\par\begingroup\raggedright\global\let\bnfindex@end\relax%
-\@ifundefined{multicols}{}{\ifdim\wd\bnfindexbox<.45\linewidth%
-\begin{multicols}{2}\gdef\bnfindex@end{\end{multicols}}\fi}}%
-\fi%
-\ifx\bnfindexend\undefined%
-\gdef\bnfindexend{\par\bnfindex@end\endgroup}%
-\fi%
-\ifx\bnftokenindexstart\undefined%
-\gdef\bnftokenindexstart{\par\bigskip\noindent{\bfseries Tokens}\par\nobreak\bnfindexstart}%
-\fi%
-\ifx\bnftokenindexend\undefined%
-\gdef\bnftokenindexend{\bnfindexend}%
-\fi%
-\ifx\bnftokenentry\undefined%
-\gdef\bnftokenentry#1#2{\par\noindent\hangindent=1em #1: #2\par}%
-\fi%
-\ifx\bnfuse\undefined%
-\gdef\bnfuse#1#2{\bnflink{#1}{#2~\bnfindexpage{#1}}}%
-\fi%
-\ifx\bnfusesep\undefined%
-\gdef\bnfusesep{, }%
-\fi%
-\ifx\bnfusedin\undefined%
-\gdef\bnfusedin#1{{\footnotesize used in: #1}}%
-\fi%
-\ifx\bnfunused\undefined%
-\gdef\bnfunused{{\footnotesize not used}}%
-\fi%
-\endgroup%
+@include links_preamble.tex
 \newlength\Grulelhs
 \newlength\Grulemid
 \newlength\Grulerhs

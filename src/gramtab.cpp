@@ -6,13 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <unordered_map>
 
 #include "display.hpp"
 #include "ebnf_latex.hpp"

@@ -6,6 +6,7 @@
 
 #include "latex_forms.hpp"
 #include "latex_index.hpp"
+#include "latex_reserved.hpp"
 #include "latex_rail.hpp"
 #include "latex_table.hpp"
 
@@ -38,33 +39,89 @@ const std::string_view preamble = R"TEX(
   {{$($ #1 $)$}}%
   }%
 \fi%
+\ifx\bnfnohyphen\undefined%
+\@ifundefined{l@nohyphenation}{\newlanguage\bnf@nohyphenation}{\global\let\bnf@nohyphenation\l@nohyphenation}%
+\protected\gdef\bnfnohyphen{\language\bnf@nohyphenation}%
+\fi%
 \ifx\bnftoken\undefined%
 \gdef\bnftoken#1{%
-  {{\bfseries\ttfamily #1}}%
+  {{\bfseries\ttfamily\bnfnohyphen #1}}%
   }%
 \fi%
 \ifx\bnfleftident\undefined%
 \gdef\bnfleftident#1{%
-  {{\itshape #1}}%
+  {{\itshape\bnfnohyphen #1}}%
   }%
 \fi%
 \ifx\bnfrightident\undefined%
 \gdef\bnfrightident#1{%
-  {{\itshape #1}}%
+  {{\itshape\bnfnohyphen #1}}%
   }%
 \fi%
 \gdef\bnftt{cmtt}%
 \gdef\bnfttselect#1#2{%
 \ifx\f@family\bnftt #1\else #2\fi%
 }%
+\ifx\bnfchar\undefined%
+\protected\gdef\bnfchar#1#2{\kern\z@\ifx\f@family\bnftt#2\else#1\fi\kern\z@}%
+\fi%
+\ifx\bnfnolig\undefined%
+\protected\gdef\bnfnolig{\kern\z@}%
+\fi%
+\ifx\bnfbreak\undefined%
+\protected\gdef\bnfbreak{\penalty\exhyphenpenalty}%
+\fi%
+\ifx\bnfunderscore\undefined%
+\gdef\bnfunderscore{\bnfchar{\textunderscore}{\char`\_}\bnfbreak}%
+\fi%
+\ifx\bnfbackslash\undefined%
+\gdef\bnfbackslash{\bnfchar{\textbackslash}{\char`\\}}%
+\fi%
+\ifx\bnfleftbrace\undefined%
+\gdef\bnfleftbrace{\bnfchar{\textbraceleft}{\char`\{}}%
+\fi%
+\ifx\bnfrightbrace\undefined%
+\gdef\bnfrightbrace{\bnfchar{\textbraceright}{\char`\}}}%
+\fi%
+\ifx\bnfgreater\undefined%
+\gdef\bnfgreater{\bnfchar{\textgreater}{\char`\>}}%
+\fi%
+\ifx\bnfless\undefined%
+\gdef\bnfless{\bnfchar{\textless}{\char`\<}}%
+\fi%
+\ifx\bnfbar\undefined%
+\gdef\bnfbar{\bnfchar{\textbar}{\char`\|}}%
+\fi%
+\ifx\bnftilde\undefined%
+\gdef\bnftilde{\bnfchar{\textasciitilde}{\char`\~}}%
+\fi%
+\ifx\bnfcircum\undefined%
+\gdef\bnfcircum{\bnfchar{\textasciicircum}{\char`\^}}%
+\fi%
+\ifx\bnfquote\undefined%
+\gdef\bnfquote{\bnfchar{\textquotesingle}{\textquotesingle}}%
+\fi%
+\ifx\bnfbackquote\undefined%
+\gdef\bnfbackquote{\bnfchar{\textasciigrave}{\textasciigrave}}%
+\fi%
+\ifx\bnfquotedbl\undefined%
+\gdef\bnfquotedbl{\bnfchar{\ifcsname\cf@encoding\string\textquotedbl\endcsname\textquotedbl\else{\ttfamily\char`\"}\fi}{\char`\"}}%
+\fi%
+\ifx\bnfcodepoint\undefined%
+\gdef\bnfcodepoint#1{\mbox{\normalfont\ttfamily\footnotesize<#1>}}%
+\fi%
+\ifx\bnfutf\undefined%
+\ifx\Umathchar\undefined%
+\protected\gdef\bnfutf#1#2{{\def\UTFviii@undefined@err##1{\bnfcodepoint{U+#2}}%
+\def\TextSymbolUnavailable##1{\bnfcodepoint{U+#2}}#1}}%
+\else%
+\protected\gdef\bnfutf#1#2{\iffontchar\font"#2 #1\else\bnf@utffont{#1}{#2}\fi}%
+\gdef\bnf@utffont#1#2{{\suppressfontnotfounderror=1 %
+\font\bnf@font="[latinmodern-math.otf]" at \f@size pt\relax%
+\ifx\bnf@font\nullfont#1\else\iffontchar\bnf@font"#2 \bnf@font#1\else#1\fi\fi}}%
+\fi%
+\fi%
 \endgroup%
-
-\newcommand{\bnfunderscore}{\bnfttselect{\char`\_}{\_}}
-\newcommand{\bnfbackslash}{\bnfttselect{\char`\\}{\textbackslash}}
-\newcommand{\bnfleftbrace}{\bnfttselect{\char`\{}{\lbrace}}
-\newcommand{\bnfrightbrace}{\bnfttselect{\char`\}}{\rbrace}}
-\newcommand{\bnfgreater}{\bnfttselect{\char`\>}{\textgreater}}
-\newcommand{\bnfless}{\bnfttselect{\char`\<}{\textless}}
 )TEX";
 
 namespace {
@@ -85,11 +142,16 @@ constexpr std::string_view main_head = R"TEX(
 
 \documentclass[11pt,a4paper,twoside]{article}
 
+\usepackage{iftex}
+\ifPDFTeX
+\usepackage[T1]{fontenc}
+\usepackage{lmodern}
+\fi
 \usepackage{color}
 \usepackage{hyperref}
 \usepackage{longtable}
 \usepackage{tabularx}
-\usepackage[pdftex]{graphicx}
+\usepackage{graphicx}
 
 \usepackage{bold-extra}
 
@@ -192,12 +254,16 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
                                         const LatexOptions& options) {
   std::set<std::string, std::less<>> used{"ebnftable"};
   if (options.links) used.insert("ebnfindex");
+  // A name that the document has already cannot be defined again.
+  auto taken = [&](const std::string& name) { return latex_reserved(options.prefix + name); };
+  auto ends = [&](const std::string& name) { return options.prefix.empty() && name.starts_with("end"); };
   for (const auto& g : groups) {
     if (letters_only(g.group_name)) used.insert(g.group_name);
   }
   std::vector<std::string> out;
   for (const auto& g : groups) {
-    if (letters_only(g.group_name) && !(options.links && g.group_name == "ebnfindex")) {
+    if (letters_only(g.group_name) && !(options.links && g.group_name == "ebnfindex") &&
+        !taken(g.group_name) && !ends(g.group_name)) {
       out.push_back(g.group_name);
       continue;
     }
@@ -205,7 +271,9 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
     for (char c : g.group_name) {
       if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) name.push_back(c);
     }
-    while (name.empty() || used.count(name) != 0) name.push_back('X');
+    // \newcommand makes no name that begins with "end".
+    if (ends(name)) name[0] = 'E';
+    while (name.empty() || used.count(name) != 0 || taken(name)) name.push_back('X');
     used.insert(name);
     out.push_back(name);
   }
@@ -227,17 +295,9 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   Uses* used_in = uses ? &*uses : nullptr;
   TableBody table(forms, p, used_in);
   RailBody rail(forms, used_in);
-  if (p.empty()) {
-    out << preamble;
-  } else {
-    // The helper macros are shared by the files of all grammars: the first
-    // file input defines them.
-    std::string shared(preamble);
-    for (std::size_t at; (at = shared.find("\\newcommand{")) != std::string::npos;) {
-      shared.replace(at, 12, "\\providecommand{");
-    }
-    out << shared;
-  }
+  // The helper macros are shared by the files of all grammars: the first
+  // file input defines them.
+  out << preamble;
   if (options.links) out << links_preamble;
   if (options.order) out << order_preamble;
   if (options.rail) {

@@ -36,7 +36,9 @@ struct LatexOptions {
 
 // LaTeX command names for the groups: a name of ASCII letters is kept;
 // any other keeps its letters only, with "X" appended until it differs from
-// every other command and from "ebnftable" (and, with links, "ebnfindex").
+// every other command, from "ebnftable" (and, with links, "ebnfindex") and,
+// with the prefix, from the commands that LaTeX has already. A name that
+// begins with "end" (which \newcommand refuses) begins with "End" instead.
 std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
                                         const LatexOptions& options = {});
 

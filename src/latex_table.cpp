@@ -58,13 +58,14 @@ void TableBody::definition(Sym n) {
         << "  \\raggedright\n"
         << "  ";
     expr(row, true);
-    out << "\n  \\end{minipage}\\\\\n";
+    // The strut keeps the last line of a wrapped row clear of the next row.
+    out << "\\strut\n  \\end{minipage}\\\\\n";
   }
   if (first) return;
   if (uses_ != nullptr) {
     out << " & & \\begin{minipage}[t]{\\" << prefix_ << "rulerhs}\\raggedright ";
     uses_->write_used_in(n);
-    out << "\\end{minipage}\\\\\n";
+    out << "\\strut\\end{minipage}\\\\\n";
   }
   out << '\n';
 }

@@ -1,5 +1,6 @@
 #include "ebnf_latex.hpp"
 #include "latex_forms.hpp"
+#include "latex_reserved.hpp"
 #include "latex_table.hpp"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,23 @@ TEST(Texify, Escapes) {
       {"a\\b", "a\\bnfbackslash{}b"},
       {"100%", "100\\%"},
       {"&#$", "\\&\\#\\$"},
-      {"~^", "\\textasciitilde{}\\textasciicircum{}"},
-      {"a |[]@\"'", "a |[]@\"'"},
-      {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+      {"~^", "\\bnftilde{}\\bnfcircum{}"},
+      {"a|[]@\"'`", "a\\bnfbar{}[]@\\bnfquotedbl{}\\bnfquote{}\\bnfbackquote{}"},
+      // Pairs that fonts join into one glyph are kept apart.
+      {"a--b", "a-\\bnfnolig{}-b"},
+      {"---", "-\\bnfnolig{}-\\bnfnolig{}-"},
+      {",,-", ",\\bnfnolig{},-"},
+      {"!`", "!\\bnfbackquote{}"},
+      // A run of spaces stays a run; one space is a space.
+      {"a b  c", "a b \\ c"},
+      // Control characters and bytes that are not UTF-8 are named.
+      {"a\tb\x7F", "a\\bnfcodepoint{U+0009}b\\bnfcodepoint{U+007F}"},
+      {"\xFF\xC3(\xE2\x82", "\\bnfcodepoint{0xFF}\\bnfcodepoint{0xC3}(\\bnfcodepoint{0xE2}\\bnfcodepoint{0x82}"},
+      {"\xC0\xAF\xED\xA0\x80", "\\bnfcodepoint{0xC0}\\bnfcodepoint{0xAF}\\bnfcodepoint{0xED}"
+                               "\\bnfcodepoint{0xA0}\\bnfcodepoint{0x80}"},
+      // UTF-8 characters go to \bnfutf with their code points.
+      {"\xC3\xA9t\xC3\xA9", "\\bnfutf{\xC3\xA9}{00E9}t\\bnfutf{\xC3\xA9}{00E9}"},
+      {"\xE2\x89\xA4\xF0\x9F\x98\x80", "\\bnfutf{\xE2\x89\xA4}{2264}\\bnfutf{\xF0\x9F\x98\x80}{1F600}"},
   };
   for (const auto& c : cases) EXPECT_EQ(ebnf::texify(c.in), c.out) << c.in;
   EXPECT_EQ(ebnf::terminal(""), "\\bnftoken{}");
@@ -227,6 +242,28 @@ TEST(Rail, PartsDrawnApart) {
        "\\tok{}\n\\bnfrailor\n" + each},
   };
   for (const auto& c : cases) EXPECT_EQ(rail_of(c.rules), c.diagrams) << c.rules;
+}
+
+// A name that LaTeX has already, or that \newcommand refuses, is changed
+// like a name that is not letters only; with a prefix the whole command
+// counts.
+TEST(GroupCommands, NamesLatexHasAlready) {
+  std::vector<ebnf::OutputGroup> groups;
+  for (const char* n : {"list", "part", "relax", "endgame", "end-game", "expr", "listX"}) {
+    groups.push_back({n, {}});
+  }
+  EXPECT_EQ(ebnf::group_commands(groups), (std::vector<std::string>{"listXX", "partX", "relaxX", "Endgame",
+                                                                   "EndgameX", "expr", "listX"}));
+  ebnf::LatexOptions prefixed;
+  prefixed.prefix = "pa";
+  groups = {{"rt", {}}, {"list", {}}, {"endgame", {}}};
+  EXPECT_EQ(ebnf::group_commands(groups, prefixed), (std::vector<std::string>{"rtX", "list", "endgame"}));
+  EXPECT_TRUE(ebnf::latex_reserved("item"));
+  EXPECT_TRUE(ebnf::latex_reserved("chapter"));
+  EXPECT_TRUE(ebnf::latex_reserved("directlua"));
+  EXPECT_TRUE(ebnf::latex_reserved("pdfliteral"));
+  EXPECT_FALSE(ebnf::latex_reserved("expr"));
+  EXPECT_FALSE(ebnf::latex_reserved("ebnftable"));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ std::string first_row(std::string_view grammar, std::string_view token_file, boo
   gramtab::write_latex(ow, *c, o.latex);
   ow.flush();
   std::size_t at = out.find("\\raggedright\n  ") + 15;
-  return out.substr(at, out.find('\n', at) - at);
+  return out.substr(at, out.find("\\strut\n", at) - at);
 }
 
 // -tokens shows every symbol without a definition as a token of its own

@@ -30,7 +30,7 @@ B "b"
 \bnfleftident{a} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{b}
+  \bnftoken{b}\strut
   \end{minipage}\\
 
 \end{longtable}

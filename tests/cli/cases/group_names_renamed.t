@@ -27,7 +27,7 @@ b : x ;
 \bnfleftident{a} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{x}
+  \bnfrightident{x}\strut
   \end{minipage}\\
 
 \end{longtable}
@@ -44,7 +44,7 @@ b : x ;
 \bnfleftident{b} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{x}
+  \bnfrightident{x}\strut
   \end{minipage}\\
 
 \end{longtable}
@@ -61,7 +61,7 @@ b : x ;
 \bnfleftident{first} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{x}
+  \bnfrightident{x}\strut
   \end{minipage}\\
 
 \end{longtable}

@@ -24,24 +24,24 @@ v : v x ;
 \bnfleftident{my\bnfunderscore{}rule} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{a}
+  \bnfrightident{a}\strut
   \end{minipage}\\
         &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{b}
+  \bnfrightident{b}\strut
   \end{minipage}\\
 
 \bnfleftident{e} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  EPS
+  EPS\strut
   \end{minipage}\\
 
 \bnfleftident{v} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  VOID
+  VOID\strut
   \end{minipage}\\
 
 \end{longtable}

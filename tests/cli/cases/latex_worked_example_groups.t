@@ -34,23 +34,23 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
 \bnfleftident{expr} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{term} \bnflist{\bnfgroup{\bnftoken{+} \bnfor{} \bnftoken{-}} \bnfrightident{term}}
+  \bnfrightident{term} \bnflist{\bnfgroup{\bnftoken{+} \bnfor{} \bnftoken{-}} \bnfrightident{term}}\strut
   \end{minipage}\\
 
 \bnfleftident{term} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{literal}
+  \bnfrightident{literal}\strut
   \end{minipage}\\
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{(} \bnfrightident{expr} \bnftoken{)}
+  \bnftoken{(} \bnfrightident{expr} \bnftoken{)}\strut
   \end{minipage}\\
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{call\bnfunderscore{}expr}
+  \bnfrightident{call\bnfunderscore{}expr}\strut
   \end{minipage}\\
 
 \end{longtable}
@@ -67,13 +67,13 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
 \bnfleftident{literal} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{NUM} \bnfor{} \bnfrightident{STRING}
+  \bnfrightident{NUM} \bnfor{} \bnfrightident{STRING}\strut
   \end{minipage}\\
 
 \bnfleftident{call\bnfunderscore{}expr} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{identifier} \bnftoken{(} \bnfopt{\bnfrightident{arg\bnfunderscore{}list}} \bnftoken{)}
+  \bnfrightident{identifier} \bnftoken{(} \bnfopt{\bnfrightident{arg\bnfunderscore{}list}} \bnftoken{)}\strut
   \end{minipage}\\
 
 \end{longtable}

@@ -28,23 +28,23 @@ Abc : 'q' ;
 \bnftarget{0}{\bnfleftident{a\bnfunderscore{}b}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{y} \bnflink{0}{\bnfrightident{a\bnfunderscore{}b}} \bnflink{2}{\bnfrightident{x}} \bnflist{\bnftoken{,} \bnflink{2}{\bnfrightident{x}}}
+  \bnftoken{y} \bnflink{0}{\bnfrightident{a\bnfunderscore{}b}} \bnflink{2}{\bnfrightident{x}} \bnflist{\bnftoken{,} \bnflink{2}{\bnfrightident{x}}}\strut
   \end{minipage}\\
- & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\end{minipage}\\
+ & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\strut\end{minipage}\\
 
 \bnftarget{2}{\bnfleftident{x}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfopt{\bnflink{5}{\bnfrightident{Abc}}}
+  \bnfopt{\bnflink{5}{\bnfrightident{Abc}}}\strut
   \end{minipage}\\
- & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\end{minipage}\\
+ & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\strut\end{minipage}\\
 
 \bnftarget{5}{\bnfleftident{Abc}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{q}
+  \bnftoken{q}\strut
   \end{minipage}\\
- & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{2}{\bnfleftident{x}}}\end{minipage}\\
+ & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{2}{\bnfleftident{x}}}\strut\end{minipage}\\
 
 \end{longtable}
 }
@@ -77,13 +77,18 @@ Abc : 'q' ;
 
 \documentclass[11pt,a4paper,twoside]{article}
 
+\usepackage{iftex}
+\ifPDFTeX
+\usepackage[T1]{fontenc}
+\usepackage{lmodern}
+\fi
 \usepackage{color}
 \usepackage{hyperref}
 \hypersetup{colorlinks=true,linkcolor=blue}
 \usepackage{multicol}
 \usepackage{longtable}
 \usepackage{tabularx}
-\usepackage[pdftex]{graphicx}
+\usepackage{graphicx}
 
 \usepackage{bold-extra}
 

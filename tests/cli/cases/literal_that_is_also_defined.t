@@ -25,19 +25,19 @@ t : 'a' y ;
 \bnfleftident{s} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{a} \bnfrightident{x}
+  \bnftoken{a} \bnfrightident{x}\strut
   \end{minipage}\\
 
 \bnfleftident{a} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{b}
+  \bnftoken{b}\strut
   \end{minipage}\\
 
 \bnfleftident{t} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{a} \bnfrightident{y}
+  \bnfrightident{a} \bnfrightident{y}\strut
   \end{minipage}\\
 
 \end{longtable}

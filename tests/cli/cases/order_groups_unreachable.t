@@ -37,7 +37,7 @@ i : a ;
 \bnfleftident{s} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{a}
+  \bnfrightident{a}\strut
   \end{minipage}\\
 
 \end{longtable}
@@ -54,7 +54,7 @@ i : a ;
 \bnfleftident{a} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{Y}
+  \bnfrightident{Y}\strut
   \end{minipage}\\
 
 \end{longtable}
@@ -63,7 +63,7 @@ i : a ;
 \bnfleftident{b} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{X}
+  \bnfrightident{X}\strut
   \end{minipage}\\
 
 \end{longtable}

@@ -16,7 +16,7 @@ x : ID | "lit" ;
 === stdout
 === stderr
 === out g.tex
-@include preamble_shared.tex
+@include preamble.tex
 @include links_preamble.tex
 \newlength\Grulelhs
 \newlength\Grulemid
@@ -33,21 +33,21 @@ x : ID | "lit" ;
 \bnftarget{G0}{\bnfleftident{s}} & \bnfdef &
   \begin{minipage}[t]{\Grulerhs}
   \raggedright
-  \bnflink{G2}{\bnfrightident{x}} \bnflist{\bnftoken{PLUS} \bnflink{G2}{\bnfrightident{x}}}
+  \bnflink{G2}{\bnfrightident{x}} \bnflist{\bnftoken{PLUS} \bnflink{G2}{\bnfrightident{x}}}\strut
   \end{minipage}\\
- & & \begin{minipage}[t]{\Grulerhs}\raggedright \bnfunused\end{minipage}\\
+ & & \begin{minipage}[t]{\Grulerhs}\raggedright \bnfunused\strut\end{minipage}\\
 
 \bnftarget{G2}{\bnfleftident{x}} & \bnfdef &
   \begin{minipage}[t]{\Grulerhs}
   \raggedright
-  \bnftoken{ID}
+  \bnftoken{ID}\strut
   \end{minipage}\\
   &  \bnfor{}  &
   \begin{minipage}[t]{\Grulerhs}
   \raggedright
-  \bnftoken{lit}
+  \bnftoken{lit}\strut
   \end{minipage}\\
- & & \begin{minipage}[t]{\Grulerhs}\raggedright \bnfusedin{\bnfuse{G0}{\bnfleftident{s}}}\end{minipage}\\
+ & & \begin{minipage}[t]{\Grulerhs}\raggedright \bnfusedin{\bnfuse{G0}{\bnfleftident{s}}}\strut\end{minipage}\\
 
 \end{longtable}
 }
@@ -78,13 +78,18 @@ x : ID | "lit" ;
 
 \documentclass[11pt,a4paper,twoside]{article}
 
+\usepackage{iftex}
+\ifPDFTeX
+\usepackage[T1]{fontenc}
+\usepackage{lmodern}
+\fi
 \usepackage{color}
 \usepackage{hyperref}
 \hypersetup{colorlinks=true,linkcolor=blue}
 \usepackage{multicol}
 \usepackage{longtable}
 \usepackage{tabularx}
-\usepackage[pdftex]{graphicx}
+\usepackage{graphicx}
 
 \usepackage{bold-extra}
 

@@ -48,12 +48,17 @@ item : NAME | '(' list ')' | ;
 
 \documentclass[11pt,a4paper,twoside]{article}
 
+\usepackage{iftex}
+\ifPDFTeX
+\usepackage[T1]{fontenc}
+\usepackage{lmodern}
+\fi
 \usepackage{color}
 \usepackage{hyperref}
 \usepackage{longtable}
 \usepackage[rounded,nounderscore]{syntax}
 \usepackage{tabularx}
-\usepackage[pdftex]{graphicx}
+\usepackage{graphicx}
 
 \usepackage{bold-extra}
 

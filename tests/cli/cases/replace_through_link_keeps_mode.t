@@ -35,7 +35,7 @@ real.tex
 \bnfleftident{a} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{b}
+  \bnfrightident{b}\strut
   \end{minipage}\\
 
 \end{longtable}

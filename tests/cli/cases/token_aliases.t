@@ -41,38 +41,38 @@ IF when
 \bnfleftident{stmt} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{when} \bnfrightident{exp} \bnftoken{then} \bnfrightident{stmt} \bnftoken{else} \bnfrightident{stmt}
+  \bnftoken{when} \bnfrightident{exp} \bnftoken{then} \bnfrightident{stmt} \bnftoken{else} \bnfrightident{stmt}\strut
   \end{minipage}\\
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{exp} \bnftoken{=\bnfgreater{}} \bnfrightident{exp}
+  \bnfrightident{exp} \bnftoken{=\bnfgreater{}} \bnfrightident{exp}\strut
   \end{minipage}\\
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{"q"}
+  \bnftoken{\bnfquotedbl{}q\bnfquotedbl{}}\strut
   \end{minipage}\\
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{a	b}
+  \bnftoken{a\bnfcodepoint{U+0009}b}\strut
   \end{minipage}\\
 
 \bnfleftident{exp} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{number}
+  \bnftoken{number}\strut
   \end{minipage}\\
     &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{exp} \bnftoken{+} \bnfrightident{exp}
+  \bnfrightident{exp} \bnftoken{+} \bnfrightident{exp}\strut
   \end{minipage}\\
     &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{do}
+  \bnftoken{do}\strut
   \end{minipage}\\
 
 \end{longtable}

@@ -32,7 +32,7 @@ TK_C "c d"
 \bnfleftident{a} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{one} \bnfrightident{shown\bnfunderscore{}like\bnfunderscore{}rule} \bnftoken{c d} \bnftoken{plus} \bnfrightident{MISSING}
+  \bnftoken{one} \bnfrightident{shown\bnfunderscore{}like\bnfunderscore{}rule} \bnftoken{c d} \bnftoken{plus} \bnfrightident{MISSING}\strut
   \end{minipage}\\
 
 \end{longtable}

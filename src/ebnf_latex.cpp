@@ -342,8 +342,8 @@ void make_latex_top(utils::Writer& out, std::string_view name, const LatexOption
   auto insert_after = [&](std::string_view line, std::string_view text) {
     head.insert(head.find(line) + line.size(), text);
   };
-  // The diagrams need the syntax package.
-  if (options.rail) insert_after("\\usepackage{longtable}\n", "\\usepackage[rounded,nounderscore]{syntax}\n");
+  // The diagrams draw their corners with pict2e.
+  if (options.rail) insert_after("\\usepackage{longtable}\n", "\\usepackage{pict2e}\n");
   // Links as coloured text (the document may \hypersetup otherwise), and
   // the index in two columns.
   if (options.links) {

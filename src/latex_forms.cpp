@@ -123,7 +123,7 @@ SymbolForms::SymbolForms(utils::Writer& out, const EbnfGrammar& g, display::Tabl
 
 void SymbolForms::right(Sym s) {
   display::Table::Id i = id(s);
-  bool link = links_ && g_.has_row(s) && (i == utils::Interner::none() || !d_.right_is_token(i));
+  bool link = links(s, i);
   if (link) {
     out_ << "\\bnflink{";
     link_id(s);
@@ -131,6 +131,13 @@ void SymbolForms::right(Sym s) {
   }
   plain_right(s, i);
   if (link) out_ << '}';
+}
+
+void SymbolForms::right_link(Sym s) {
+  if (!links(s, id(s))) return;
+  out_ << "\\bnflink{";
+  link_id(s);
+  out_ << '}';
 }
 
 void SymbolForms::plain_right(Sym s, display::Table::Id i) {

@@ -35,6 +35,11 @@ class SymbolForms {
   // A use of a symbol: with links, a link to its definition where it has a
   // row and is shown as a non-terminal.
   void right(Sym s);
+  // A use in two parts, for a diagram that frames the form: the link
+  // command that the whole frame is given to (nothing without a link), and
+  // the form itself.
+  void right_link(Sym s);
+  void right_form(Sym s) { plain_right(s, id(s)); }
   // The left form of a symbol.
   void left(Sym s);
   // A definition's left symbol: with links, the target of its uses.
@@ -63,6 +68,11 @@ class SymbolForms {
     return ids_[s];
   }
   void plain_right(Sym s, display::Table::Id i);
+  // Whether a use of s links to its definition: it has a row and is shown
+  // as a non-terminal.
+  bool links(Sym s, display::Table::Id i) const {
+    return links_ && g_.has_row(s) && (i == utils::Interner::none() || !d_.right_is_token(i));
+  }
   // The name of a definition in links and labels.
   void link_id(Sym s) { out_ << prefix_ << static_cast<long long>(s); }
 

@@ -1,10 +1,9 @@
-// The diagram body of the LaTeX output (-rail): each definition as railroad
-// diagrams in the syntdiag environment of the syntax package.
+// The diagram body of the LaTeX output (-rail): each definition as a
+// railroad diagram, written as its structure; TeX lays it out.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ebnf.hpp"
@@ -13,12 +12,14 @@
 
 namespace ebnf {
 
-// The macros that frame the diagrams.
+// The macros that draw the diagrams.
 extern const std::string_view rail_preamble;
+
+struct RailPart;
 
 class RailBody {
  public:
-  // With `uses`, each definition's diagrams are followed by its uses.
+  // With `uses`, each definition's diagram is followed by its uses.
   explicit RailBody(SymbolForms& forms, Uses* uses = nullptr)
       : forms_(forms), g_(forms.grammar()), uses_(uses) {}
   // The command `command` that prints the diagrams of `names`, then, after
@@ -27,19 +28,19 @@ class RailBody {
              const std::vector<Sym>& later = {});
 
  private:
-  void expr(Expr e);
-  double width(Expr e, int depth = 0);
-  void choose_apart(Expr e, double room, bool nested, int depth = 0);
-  void block(Expr e);
+  void symbol(Sym s);
+  void write(Expr e, bool top, int depth);
+  void write_part(RailPart p, int depth);
+  bool list(Expr e, int depth);
+  void diagram(Expr e);
   void definition(Sym n);
   utils::Writer& out() { return forms_.out(); }
 
   SymbolForms& forms_;
   const EbnfGrammar& g_;
   Uses* uses_;
-  std::vector<Expr> apart_;  // the parts of a diagram drawn apart, in order
-  std::unordered_map<Expr, std::size_t> apart_number_;  // their numbers, from 1
-  Renderer renderer_;
+  std::vector<Renderer> renderers_;  // one a level of nested separated lists
+  std::unordered_set<Sym> expanding_;
 };
 
 }  // namespace ebnf

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Railroad diagrams laid out by TeX fit any column: the -rail output of every
+# corpus grammar, of the fixtures here and of the example, with and without
+# -links, is typeset in the sample document (161 mm text), in a two-column
+# article at 10 pt with 18 mm margins and on an A5 page with 15 mm margins.
+# No box may be overfull by more than 1 pt, except where one single item is
+# wider than its line (listed). With a third argument, the PDFs are kept there.
+# usage: rail_widths.sh GRAMTAB CORPUS_DIR FIXTURE_DIR EXAMPLE_DIR [KEEP_DIR]
+set -u
+gramtab=$1 corpus=$(cd "$2" 2>/dev/null && pwd) fixtures=$(cd "$3" && pwd) examples=$(cd "$4" && pwd)
+keep=${5:-}
+if ! command -v pdflatex >/dev/null; then
+  if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then echo "pdflatex is required but missing"; exit 1; fi
+  echo "pdflatex not found: skipped"; exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+# document NAME CLASS-OPTIONS GEOMETRY FILE: a document that inputs FILE.
+document() {
+  printf '%s\n' "\\documentclass[$2]{article}" "\\usepackage[$3]{geometry}" \
+    '\usepackage{iftex}' '\ifPDFTeX\usepackage[T1]{fontenc}\usepackage{lmodern}\fi' \
+    '\usepackage{longtable}' '\usepackage{pict2e}' '\usepackage{hyperref}' '\raggedbottom' \
+    '\begin{document}' "\\input{$4}" '\ebnftable' '\ifdefined\ebnfindex\ebnfindex\fi' '\end{document}'
+}
+# check NAME GRAMMAR [gramtab words]
+check() {
+  local name=$1 grammar=$2
+  shift 2
+  local dir="$work/$name"
+  mkdir -p "$dir"
+  if ! (cd "$dir" && "$gramtab" "$grammar" -o "$name.tex" -main -rail "$@" >gramtab.log 2>&1); then
+    echo "FAIL $name: gramtab failed"; cat "$dir/gramtab.log"; failed=1; return
+  fi
+  document "$name" "10pt,a4paper,twocolumn" "a4paper,margin=18mm" "$name.tex" >"$dir/${name}_2col.tex"
+  document "$name" "10pt" "a5paper,margin=15mm" "$name.tex" >"$dir/${name}_a5.tex"
+  local doc runs=1 bad
+  [[ " $* " == *" -links "* ]] && runs=2
+  for doc in "${name}_main" "${name}_2col" "${name}_a5"; do
+    local i ok=1
+    for ((i = 0; i < runs; i++)); do
+      if ! (cd "$dir" && pdflatex -interaction=nonstopmode -halt-on-error "$doc.tex" >latex.log 2>&1); then
+        echo "FAIL $doc: pdflatex failed"; grep -A5 '^!' "$dir/latex.log" | head -20; failed=1; ok=0; break
+      fi
+    done
+    [ $ok = 1 ] || continue
+    bad=$(grep -E "^Overfull \\\\[hv]box \(([0-9.]+)pt" "$dir/$doc.log" |
+          awk '{ v = $3; sub(/\(/, "", v); sub(/pt/, "", v); if (v + 0 > 1) print }')
+    if [ -n "$bad" ]; then
+      echo "FAIL $doc: overfull"; echo "$bad" | head -5; failed=1
+    else
+      echo "ok   $doc $(grep -c "an item wider than its line" "$dir/$doc.log") items wider than their line"
+      grep "an item wider than its line" "$dir/$doc.log" | sed 's/^/       /' | head -3
+    fi
+    [ -n "$keep" ] && mkdir -p "$keep" && cp "$dir/$doc.pdf" "$keep/"
+  done
+}
+for y in "$corpus"/*.y; do
+  [ -e "$y" ] || continue
+  check "$(basename "$y" .y)" "$y"
+  check "$(basename "$y" .y)-links" "$y" -links
+done
+for y in "$fixtures"/*.y; do
+  check "fixture-$(basename "$y" .y)" "$y"
+done
+check example "$examples/expr.y" -t "$examples/expr.tok"
+check example-links "$examples/expr.y" -t "$examples/expr.tok" -links
+exit $failed

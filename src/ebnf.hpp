@@ -172,6 +172,7 @@ class Renderer {
             expanding_[sym] = 1;
             stack_.push_back(Frame{nullptr, 0, false, sym});
             e = g.find(sym)->expr;
+            if (replace(e)) return;  // (the frame ends the expansion)
             continue;
           }
           emit_symbol(sym);

@@ -131,6 +131,10 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
   \let\bnfrail@emit\@gobble
   \ifnum\bnfrail@n=\z@ \global\setbox\bnfrail@ret\hbox{}\global\bnfrail@drop\z@
   \else\bnfrail@breaks\bnfrail@assemble\fi}
+% A symbol wider than its line is named in the log.
+\def\bnfrail@symbol#1#2\@nil{\ifx#1\bnfrailt\bnfrail@wide\else\ifx#1\bnfrailn\bnfrail@wide\fi\fi}
+\def\bnfrail@wide{\typeout{Railroad diagram: a symbol wider than its line
+  (\the\wd\bnfrail@pop\space for \the\bnfrail@avail) on input line \the\inputlineno}}
 % \bnfrail@k<i> is defined where item i is a choice.
 \def\bnfrail@ischoice#1#2\@nil{\ifx#1\bnfrailchoice
     \expandafter\let\csname bnfrail@k\number\bnfrail@n\endcsname\bnfrail@lastrows
@@ -243,8 +247,9 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
         \csname bnfrail@s\number\bnfrail@i\endcsname
         \global\setbox\bnfrail@pop\box\bnfrail@ret
         \ifdim\wd\bnfrail@pop>\dimexpr\bnfrail@avail+\p@\relax
-          \typeout{Railroad diagram: an item wider than its line (\the\wd\bnfrail@pop\space
-            for \the\bnfrail@avail) on input line \the\inputlineno}\fi
+          \expandafter\expandafter\expandafter\bnfrail@symbol
+            \csname bnfrail@s\number\bnfrail@i\endcsname\relax\@nil
+        \fi
       \endgroup
     \fi
     % A choice that ends a line of a diagram: its rows below the first
@@ -453,8 +458,8 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
       \bnfrail@at\bnfrail@br\bnfrail@x{\bnfrail@r-\bnfrail@e}\bnfrail@at\bnfrail@tr\bnfrail@x{-\bnfrail@r-\bnfrail@e}%
     \fi
     \bnfrail@vr{\bnfrail@x+\bnfrail@r}{\bnfrail@y+\bnfrail@r}{-\bnfrail@r}%
-    \rlap{\kern\dimexpr2\bnfrail@r+\bnfrail@h\relax\raise\bnfrail@y\box\bnfrail@sep}%
-    \kern2\bnfrail@r\box\bnfrail@ret}%
+    \rlap{\kern2\bnfrail@r\box\bnfrail@ret}% (the body first, as it is read)
+    \rlap{\kern\dimexpr2\bnfrail@r+\bnfrail@h\relax\raise\bnfrail@y\box\bnfrail@sep}}%
   \wd\bnfrail@line=\dimexpr\bnfrail@x+2\bnfrail@r\relax
   \bnfrail@d=\dp\bnfrail@sep \ifdim\bnfrail@d<\bnfrail@r\bnfrail@d=\bnfrail@r\fi
   \dp\bnfrail@line=\dimexpr\bnfrail@d-\bnfrail@y\relax

@@ -151,25 +151,24 @@ const std::string_view manual_text = R"MAN(
 ## Railroad diagrams (-rail)
 
    With -rail, the table commands print railroad diagrams instead: for
-   every definition that would have a row, its left symbol and its syntax
-   diagram (a sequence runs left to right, a choice stacks its
-   alternatives, an option is a choice with an empty path, a repetition
-   loops back under its body). Symbols keep their \bnf... forms. The
-   diagrams use the syntdiag environment of the syntax package, which the
-   document must load (-main does):
+   every definition that would have a row, its left symbol
+   (\bnfrailname{name}) and its diagram. A non-terminal stands in a
+   rectangular box, any other symbol in a box with rounded ends; a choice
+   stacks its paths below the first, an option is a choice with an empty
+   path, a repetition loops back under its body, and a separated list
+   x { s x } is one loop with s on the rail back. Symbols keep their
+   \bnf... forms. TeX lays each diagram out at the \linewidth where it
+   stands, in \bnfrailfont (empty by default): a sequence too wide for its
+   place wraps at that level, and a long choice may break across pages
+   between its rows. Corners are picture-mode \oval, exact when the
+   document loads pict2e (-main does):
 ```
-   \usepackage[rounded,nounderscore]{syntax}
+   \usepackage{pict2e}
 ```
-   \bnfrailname{name} introduces each diagram, and \bnfrailor stands
-   between the diagrams of the alternatives of a definition whose choice is
-   too wide or too long for one stack. A diagram breaks across lines only
-   between the items of its outermost sequence: a sequence inside a stack
-   or a loop that is too wide, and a choice of more than twelve
-   alternatives inside a diagram, are drawn apart. \bnfrailref{n} stands
-   in the place of part n, and \bnfrailpart{name}{n} introduces it after
-   the definition's diagrams. Each diagram is set in \bnfrailfont (empty
-   by default; for pages narrower than 161 mm, for example
-   \small\sdlengths).
+   \bnfrailradius, \bnfrailwidth, \bnfrailgap, \bnfrailvgap,
+   \bnfrailtokenframe, \bnfrailntframe, \bnfrailpenalty,
+   \bnfrailrowpenalty and \bnfrailtall may be defined before the file is
+   input to change the look.
 
 ## Tokens (-tokens)
 

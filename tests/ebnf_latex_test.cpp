@@ -147,101 +147,75 @@ std::string rail_of(std::string_view rules) {
   return diagrams;
 }
 
-TEST(Rail, OneKindOfNodeEach) {
-  struct {
-    const char* rules;
-    const char* diagrams;
-  } cases[] = {
-      {"a : b c ;", "\\tok{\\bnfrightident{b}} \\tok{\\bnfrightident{c}}\n"},
-      {"a : b | c ;",
-       "\\begin{stack} \\tok{\\bnfrightident{b}} \\\\ \\tok{\\bnfrightident{c}} \\end{stack}\n"},
-      {"a : | b ;", "\\begin{stack} \\\\ \\tok{\\bnfrightident{b}} \\end{stack}\n"},
-      {"a : a b | ;",
-       "\\begin{stack} \\\\ \\begin{rep}[b] \\tok{\\bnfrightident{b}} \\end{rep} \\end{stack}\n"},
-      {"a : ;", "\\tok{}\n"},
-      {"a : a ;", "\\tok{VOID}\n"},
-      {"a : 'x' ;", "\\tok{\\bnftoken{x}}\n"},
+// Each shape as the diagram macros write it; TeX lays them out. A symbol
+// with a definition is boxed (\bnfrailn), any other is a token
+// (\bnfrailt).
+TEST(Rail, Shapes) {
+  const std::string x = "\\bnfrailt{\\bnfrightident{x}}", y = "\\bnfrailt{\\bnfrightident{y}}",
+                    comma = "\\bnfrailt{\\bnftoken{,}}";
+  auto opt = [](const std::string& in) {
+    return "\\bnfrailchoice{\\bnfrailalt{}\\bnfrailalt{" + in + "}}";
   };
-  for (const auto& c : cases) EXPECT_EQ(rail_of(c.rules), c.diagrams) << c.rules;
-}
-
-TEST(Rail, Nesting) {
-  struct {
-    const char* rules;
-    const char* diagrams;
-  } cases[] = {
-      // A repeated choice is a stack inside the loop.
-      {"l : l '+' x | l '-' x | x ;",
-       "\\tok{\\bnfrightident{x}} \\begin{stack} \\\\ \\begin{rep}[b] \\begin{stack} "
-       "\\tok{\\bnftoken{+}} \\\\ \\tok{\\bnftoken{-}} \\end{stack} \\tok{\\bnfrightident{x}} "
-       "\\end{rep} \\end{stack}\n"},
-      // An optional choice: one stack with an empty first path.
-      {"o : | b | c ;",
-       "\\begin{stack} \\\\ \\tok{\\bnfrightident{b}} \\\\ \\tok{\\bnfrightident{c}} \\end{stack}\n"},
-      // Common prefix and suffix around a choice.
-      {"s : p a q | p b q ;",
-       "\\tok{\\bnfrightident{p}} \\begin{stack} \\tok{\\bnfrightident{a}} \\\\ "
-       "\\tok{\\bnfrightident{b}} \\end{stack} \\tok{\\bnfrightident{q}}\n"},
-      // An expanded symbol is drawn in place.
-      {"u : e e ; e : /* ebnf:print=expand */ x | y ;",
-       "\\begin{stack} \\tok{\\bnfrightident{x}} \\\\ \\tok{\\bnfrightident{y}} \\end{stack} "
-       "\\begin{stack} \\tok{\\bnfrightident{x}} \\\\ \\tok{\\bnfrightident{y}} \\end{stack}\n"},
-      // A wide choice at the top: one diagram per alternative.
-      {"w : a_rather_long_symbol_name_for_a_diagram another_rather_long_symbol_name_too "
-       "| y ;",
-       "\\tok{\\bnfrightident{a\\bnfunderscore{}rather\\bnfunderscore{}long\\bnfunderscore{}"
-       "symbol\\bnfunderscore{}name\\bnfunderscore{}for\\bnfunderscore{}a\\bnfunderscore{}"
-       "diagram}} \\tok{\\bnfrightident{another\\bnfunderscore{}rather\\bnfunderscore{}long"
-       "\\bnfunderscore{}symbol\\bnfunderscore{}name\\bnfunderscore{}too}}\n"
-       "\\bnfrailor\n"
-       "\\tok{\\bnfrightident{y}}\n"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rail_of(c.rules), c.diagrams) << c.rules;
-}
-
-// A diagram breaks across lines only at its outermost sequence: a part
-// inside a stack or a loop that is too wide, or a choice too long, is drawn
-// apart and referred to by number.
-TEST(Rail, PartsDrawnApart) {
-  // Names of 36 characters: two of them make a sequence too wide to stand
-  // inside a stack.
-  const std::string l = "LONG_TOKEN_NAME_OF_THIRTY_SIX_CHARS_";
-  auto tok = [](const std::string& name) {
-    std::string t;
-    for (char c : name) t += c == '_' ? std::string("\\bnfunderscore{}") : std::string(1, c);
-    return "\\tok{\\bnfrightident{" + t + "}}";
-  };
-  // Thirteen alternatives, each its own diagram.
-  std::string alternatives, each;
-  for (int i = 1; i <= 13; ++i) {
-    std::string a = "a";
-    a += std::to_string(i);
-    alternatives += std::string(i > 1 ? " | " : "") + "PREFIX " + a;
-    each += std::string(i > 1 ? "\\bnfrailor\n" : "") + tok(a) + "\n";
-  }
-  std::string part1 = "\\bnfrailpart{\\bnfleftident{s}}{1}\n";
   struct {
     std::string rules;
     std::string diagrams;
   } cases[] = {
-      // A wide alternative of an inner choice.
-      {"s : x " + l + "A " + l + "B | x y ;",
-       tok("x") + " \\begin{stack} \\tok{\\bnfrailref{1}} \\\\ " + tok("y") + " \\end{stack}\n" +
-           part1 + tok(l + "A") + " " + tok(l + "B") + "\n"},
-      // A wide loop body; inside the part, a wide option is drawn apart in turn.
-      {"s : s " + l + "A | s " + l + "A " + l + "B " + l + "C | x ;",
-       tok("x") + " \\begin{stack} \\\\ \\begin{rep}[b] \\tok{\\bnfrailref{1}} \\end{rep} " +
-           "\\end{stack}\n" + part1 + tok(l + "A") +
-           " \\begin{stack} \\\\ \\tok{\\bnfrailref{2}} \\end{stack}\n" +
-           "\\bnfrailpart{\\bnfleftident{s}}{2}\n" + tok(l + "B") + " " + tok(l + "C") + "\n"},
-      // A long inner choice: one diagram per alternative.
-      {"s : " + alternatives + " ;",
-       tok("PREFIX") + " \\tok{\\bnfrailref{1}}\n" + part1 + each},
-      // An option of a long choice at the top: the empty path comes first.
-      {"s : | a1 | a2 | a3 | a4 | a5 | a6 | a7 | a8 | a9 | a10 | a11 | a12 | a13 ;",
-       "\\tok{}\n\\bnfrailor\n" + each},
+      // A sequence; a definition's symbol is boxed, a token rounded.
+      {"a : b 'x' ; b : y ;",
+       "\\bnfraildiagram{\\bnfrailn{}{\\bnfrightident{b}}\\bnfrailt{\\bnftoken{x}}}\n"
+       "\\bnfraildiagram{" + y + "}\n"},
+      // A choice, and an option (a choice whose first path is empty), and
+      // an option of a choice: one diagram of rows.
+      {"a : x | y ;", "\\bnfrailchoicediagram{\\bnfrailalt{" + x + "}\\bnfrailalt{" + y + "}}\n"},
+      {"a : | x ;", "\\bnfrailchoicediagram{\\bnfrailalt{}\\bnfrailalt{" + x + "}}\n"},
+      {"a : | x | y ;",
+       "\\bnfrailchoicediagram{\\bnfrailalt{}\\bnfrailalt{" + x + "}\\bnfrailalt{" + y + "}}\n"},
+      // Inside a sequence, a choice stays a choice.
+      {"a : x x y | x y y ;",
+       "\\bnfraildiagram{" + x + "\\bnfrailchoice{\\bnfrailalt{" + x + "}\\bnfrailalt{" + y + "}}" + y +
+           "}\n"},
+      // A repetition is an option of a loop.
+      {"a : a x | ;", "\\bnfraildiagram{" + opt("\\bnfrailloop{" + x + "}{}") + "}\n"},
+      {"a : ;", "\\bnfraildiagram{}\n"},
+      {"a : a ;", "\\bnfraildiagram{\\bnfrailt{VOID}}\n"},
+      // Separated lists: one loop, the separator on the rail back; a list
+      // without separator; a repeated choice as separator.
+      {"l : x | l ',' x ;", "\\bnfraildiagram{\\bnfrailloop{" + x + "}{" + comma + "}}\n"},
+      {"l : x y | l ',' ';' x y ;",
+       "\\bnfraildiagram{\\bnfrailloop{" + x + y + "}{" + comma + "\\bnfrailt{\\bnftoken{;}}}}\n"},
+      {"l : x | l x ;", "\\bnfraildiagram{\\bnfrailloop{" + x + "}{}}\n"},
+      {"l : l '+' x | l '-' x | x ;",
+       "\\bnfraildiagram{\\bnfrailloop{" + x +
+           "}{\\bnfrailchoice{\\bnfrailalt{\\bnfrailt{\\bnftoken{+}}}\\bnfrailalt{\\bnfrailt{\\bnftoken{-}}}}}}\n"},
+      // A list inside an option, and inside a choice (through an expanded
+      // symbol); "[ x ] { , x }" is no list.
+      {"o : | l ; l : /* ebnf:print=expand */ x | l ',' x ;",
+       "\\bnfrailchoicediagram{\\bnfrailalt{}\\bnfrailalt{\\bnfrailloop{" + x + "}{" + comma + "}}}\n"},
+      {"c : y | y l ; l : /* ebnf:print=expand */ x | l ',' x ;",
+       "\\bnfraildiagram{" + y + opt("\\bnfrailloop{" + x + "}{" + comma + "}") + "}\n"},
+      {"o : | x | o ',' x ;",
+       "\\bnfraildiagram{" + opt(x) + opt("\\bnfrailloop{" + comma + x + "}{}") + "}\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(rail_of(c.rules), c.diagrams) << c.rules;
+}
+
+// With links, a non-terminal's whole box is its link.
+TEST(Rail, Links) {
+  std::string input = "%%\na : b ; b : 'x' ;\n";
+  ylexer::Lexer lexer{std::string_view(input)};
+  std::string out, err;
+  utils::Writer ow(&out), ew(&err);
+  verbose::Verbose v(ew);
+  gramtab::PipelineOptions o;
+  o.latex.rail = true;
+  o.latex.links = true;
+  auto c = gramtab::pipeline(lexer, o, v, ow);
+  gramtab::write_latex(ow, *c, o.latex);
+  ow.flush();
+  EXPECT_NE(out.find("\\bnfrailname{\\bnftarget{0}{\\bnfleftident{a}}}\n"
+                     "\\bnfraildiagram{\\bnfrailn{\\bnflink{1}}{\\bnfrightident{b}}}\n"),
+            std::string::npos)
+      << out;
 }
 
 // A name that LaTeX has already, or that \newcommand refuses, is changed

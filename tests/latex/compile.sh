@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compiles, with pdflatex, the main documents gramtab writes for the fixtures
 # here and for every grammar of the corpus, without and with -links (and
-# with -rail -links). With
+# with -rail -links; a document that does not load pict2e draws them too). With
 # -links each document is typeset twice and must have no undefined
 # reference, and check_links.py checks its links in the PDF (python3-pypdf);
 # no diagram of -rail may be too wide or too tall for the page;
@@ -65,7 +65,7 @@ compile_links() {
   fi
   # The same tables in a document without hyperref.
   printf '%s\n' '\documentclass{article}' '\usepackage{longtable}' \
-    '\usepackage[nounderscore]{syntax}' '\begin{document}' \
+    '\begin{document}' \
     "\\input{$name.tex}" '\ebnftable' '\ebnfindex' '\end{document}' >"$dir/plain.tex"
   if (cd "$dir" && pdflatex -interaction=nonstopmode -halt-on-error plain.tex >plain.out 2>&1 &&
       pdflatex -interaction=nonstopmode -halt-on-error plain.tex >plain.out 2>&1) &&

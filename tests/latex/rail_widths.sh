@@ -3,8 +3,10 @@
 # corpus grammar, of the fixtures here and of the example, with and without
 # -links, is typeset in the sample document (161 mm text), in a two-column
 # article at 10 pt with 18 mm margins and on an A5 page with 15 mm margins.
-# No box may be overfull by more than 1 pt, except where one single item is
-# wider than its line (listed). With a third argument, the PDFs are kept there.
+# No box may be overfull by more than 1 pt; a symbol wider than its line
+# (which nothing can help) is listed, and its overfull line allowed. For a
+# few small grammars, pdftotext must read every symbol of each diagram in
+# order (check_rail_text.py). With a third argument, the PDFs are kept there.
 # usage: rail_widths.sh GRAMTAB CORPUS_DIR FIXTURE_DIR EXAMPLE_DIR [KEEP_DIR]
 set -u
 gramtab=$1 corpus=$(cd "$2" 2>/dev/null && pwd) fixtures=$(cd "$3" && pwd) examples=$(cd "$4" && pwd)
@@ -46,15 +48,28 @@ check() {
     [ $ok = 1 ] || continue
     bad=$(grep -E "^Overfull \\\\[hv]box \(([0-9.]+)pt" "$dir/$doc.log" |
           awk '{ v = $3; sub(/\(/, "", v); sub(/pt/, "", v); if (v + 0 > 1) print }')
-    if [ -n "$bad" ]; then
+    local wide
+    wide=$(grep -c "a symbol wider than its line" "$dir/$doc.log")
+    # (as many overfull lines as symbols wider than their line are allowed)
+    if [ -n "$bad" ] && { grep -q vbox <<<"$bad" || [ "$(grep -c . <<<"$bad")" -gt "$wide" ]; }; then
       echo "FAIL $doc: overfull"; echo "$bad" | head -5; failed=1
     else
-      echo "ok   $doc $(grep -c "an item wider than its line" "$dir/$doc.log") items wider than their line"
-      grep "an item wider than its line" "$dir/$doc.log" | sed 's/^/       /' | head -3
+      echo "ok   $doc $(grep -c "a symbol wider than its line" "$dir/$doc.log") symbols wider than their line"
+      grep "a symbol wider than its line" "$dir/$doc.log" | sed 's/^/       /' | head -3
     fi
     [ -n "$keep" ] && mkdir -p "$keep" && cp "$dir/$doc.pdf" "$keep/"
+    # Small grammars: every symbol of each diagram is on the page, in order.
+    case " $text_order " in
+      *" $name "*)
+        if /usr/bin/python3 "$fixtures/check_rail_text.py" "$dir/$name.tex" "$dir/$doc.pdf" >"$dir/order.log"; then
+          echo "ok   $doc: $(tail -1 "$dir/order.log")"
+        else
+          echo "FAIL $doc: a symbol lost"; cat "$dir/order.log"; failed=1
+        fi ;;
+    esac
   done
 }
+text_order="example li-read jq-parser fixture-order fixture-single fixture-wrap"
 for y in "$corpus"/*.y; do
   [ -e "$y" ] || continue
   check "$(basename "$y" .y)" "$y"

@@ -1,5 +1,5 @@
-# -rail: one diagram per definition, a repetition looping under its body, an optional choice as
-# one stack with an empty first path; -main loads the syntax package.
+# -rail: one diagram per definition, a separated list as one loop with its separator on the
+# rail back, an optional choice as one choice with an empty first path; -main loads pict2e.
 === args
 -rail
 -main
@@ -10,33 +10,13 @@ list : list ',' item | item ;
 item : NAME | '(' list ')' | ;
 === out g.tex
 @include preamble.tex
-\begingroup\makeatletter%
-\ifx\bnfrailname\undefined%
-\gdef\bnfrailname#1{\par\medskip\noindent#1\par\nobreak\@nobreaktrue}%
-\fi%
-\ifx\bnfrailfont\undefined%
-\gdef\bnfrailfont{}%
-\fi%
-\ifx\bnfrailref\undefined%
-\gdef\bnfrailref#1{\fbox{\scriptsize#1}}%
-\fi%
-\ifx\bnfrailpart\undefined%
-\gdef\bnfrailpart#1#2{\par\smallskip\noindent#1\enspace\bnfrailref{#2}\par\nobreak\@nobreaktrue}%
-\fi%
-\ifx\bnfrailor\undefined%
-\gdef\bnfrailor{\par\nobreak\noindent\bnfor\par\nobreak\@nobreaktrue}%
-\fi%
-\endgroup%
+@include rail_preamble.tex
 \newcommand{\ebnftable}{
 \bnfrailname{\bnfleftident{list}}
-\begin{syntdiag}[\bnfrailfont]
-\tok{\bnfrightident{item}} \begin{stack} \\ \begin{rep}[b] \tok{\bnftoken{,}} \tok{\bnfrightident{item}} \end{rep} \end{stack}
-\end{syntdiag}
+\bnfraildiagram{\bnfrailloop{\bnfrailn{}{\bnfrightident{item}}}{\bnfrailt{\bnftoken{,}}}}
 
 \bnfrailname{\bnfleftident{item}}
-\begin{syntdiag}[\bnfrailfont]
-\begin{stack} \\ \tok{\bnfrightident{NAME}} \\ \tok{\bnftoken{(}} \tok{\bnfrightident{list}} \tok{\bnftoken{)}} \end{stack}
-\end{syntdiag}
+\bnfrailchoicediagram{\bnfrailalt{}\bnfrailalt{\bnfrailt{\bnfrightident{NAME}}}\bnfrailalt{\bnfrailt{\bnftoken{(}}\bnfrailn{}{\bnfrightident{list}}\bnfrailt{\bnftoken{)}}}}
 
 }
 === out g_main.tex
@@ -56,7 +36,7 @@ item : NAME | '(' list ')' | ;
 \usepackage{color}
 \usepackage{hyperref}
 \usepackage{longtable}
-\usepackage[rounded,nounderscore]{syntax}
+\usepackage{pict2e}
 \usepackage{tabularx}
 \usepackage{graphicx}
 

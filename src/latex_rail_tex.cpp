@@ -66,6 +66,7 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
 \def\bnfrail@at#1#2#3{\rlap{\kern\dimexpr#2\relax\raise\dimexpr#3\relax\copy#1}}
 \def\bnfrail@seg#1{\vrule\@width\dimexpr#1\relax\@height.5\bnfrail@t\@depth.5\bnfrail@t}
 \def\bnfrail@mkarc#1#2{\setbox#1\hbox{\unitlength\p@\linethickness{\bnfrail@t}%
+  \if#2l\bnfrailtokenframe\fi\if#2r\bnfrailtokenframe\fi
   \begin{picture}(0,0)\put(0,0){\oval(\strip@pt\dimen@,\strip@pt\dimen@)[#2]}\end{picture}}%
   \wd#1\z@\ht#1\z@\dp#1\z@}
 % -- each diagram: sizes from the font it is set in
@@ -77,6 +78,7 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
   \dimen@=2\bnfrail@r
   \bnfrail@mkarc\bnfrail@tl{tl}\bnfrail@mkarc\bnfrail@tr{tr}%
   \bnfrail@mkarc\bnfrail@bl{bl}\bnfrail@mkarc\bnfrail@br{br}%
+  \global\bnfrail@capy\m@ne\p@
   \let\bnfrail@emit\@gobble}
 % -- items: #1 frame (r: rectangle, t: rounded ends), #2 what the whole box
 % is wrapped in (a link), #3 the text
@@ -89,9 +91,11 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
   \bnfrail@w=\dimexpr\wd\bnfrail@tmp+2\bnfrail@x\relax
   \setbox\bnfrail@tmp\hbox{%
     \if#1t%
-      {\unitlength\p@\linethickness{\bnfrail@t}\bnfrailtokenframe
-       \rlap{\begin{picture}(0,0)\put(\strip@pt\dimexpr.5\bnfrail@w\relax,0){%
-         \oval(\strip@pt\bnfrail@w,\strip@pt\dimexpr2\bnfrail@y\relax)}\end{picture}}}%
+      \bnfrail@caps
+      {\bnfrailtokenframe
+       \bnfrail@at\bnfrail@capl\bnfrail@y\z@ \bnfrail@at\bnfrail@capr{\bnfrail@w-\bnfrail@y}\z@
+       \bnfrail@hr\bnfrail@y\bnfrail@y{\bnfrail@w-2\bnfrail@y}%
+       \bnfrail@hr\bnfrail@y{-\bnfrail@y}{\bnfrail@w-2\bnfrail@y}}%
     \else
       {\bnfrailntframe
        \bnfrail@hr\z@\bnfrail@y\bnfrail@w \bnfrail@hr\z@{-\bnfrail@y}\bnfrail@w
@@ -100,6 +104,12 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
     \kern\bnfrail@x\lower\dimexpr(\bnfrail@h-\bnfrail@d)/2\relax\box\bnfrail@tmp\kern\bnfrail@x}%
   \ht\bnfrail@tmp=\dimexpr\bnfrail@y+.5\bnfrail@t\relax \dp\bnfrail@tmp=\ht\bnfrail@tmp
   \global\setbox\bnfrail@ret\hbox{#2{\box\bnfrail@tmp}}\global\bnfrail@drop\z@}
+% The rounded ends of tokens, drawn once for each height.
+\newbox\bnfrail@capl \newbox\bnfrail@capr \newdimen\bnfrail@capy
+\def\bnfrail@caps{\ifdim\bnfrail@y=\bnfrail@capy\else
+  \global\bnfrail@capy\bnfrail@y \dimen@=2\bnfrail@y
+  \bnfrail@mkarc\bnfrail@capl{l}\global\setbox\bnfrail@capl\box\bnfrail@capl
+  \bnfrail@mkarc\bnfrail@capr{r}\global\setbox\bnfrail@capr\box\bnfrail@capr\fi}
 \def\bnfrailt#1{\begingroup\bnfrail@item t{}{#1}\endgroup\bnfrail@emit{\bnfrailt{#1}}}
 \def\bnfrailn#1#2{\begingroup\bnfrail@item r{#1}{#2}\endgroup\bnfrail@emit{\bnfrailn{#1}{#2}}}
 % -- sequences: items built at their natural size, then set on lines;

@@ -453,6 +453,7 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
   \ifdim\bnfrail@y>\dimexpr\z@-\bnfrail@e-2\bnfrail@r\relax\bnfrail@y=\dimexpr\z@-\bnfrail@e-2\bnfrail@r\relax\fi
   \bnfrail@x=\dimexpr2\bnfrail@r+\bnfrail@w\relax % where the body's part ends
   \bnfrail@h=\dimexpr(\bnfrail@w-\wd\bnfrail@sep)/2\relax % before the separator
+  \bnfrail@d=\dp\bnfrail@sep \ifdim\bnfrail@d<\bnfrail@r\bnfrail@d=\bnfrail@r\fi
   \setbox\bnfrail@line\hbox{%
     \bnfrail@hr\z@\z@{2\bnfrail@r}%
     \bnfrail@at\bnfrail@tl{2\bnfrail@r}{-\bnfrail@r}\bnfrail@at\bnfrail@bl{2\bnfrail@r}{\bnfrail@y+\bnfrail@r}%
@@ -471,7 +472,6 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
     \rlap{\kern2\bnfrail@r\box\bnfrail@ret}% (the body first, as it is read)
     \rlap{\kern\dimexpr2\bnfrail@r+\bnfrail@h\relax\raise\bnfrail@y\box\bnfrail@sep}}%
   \wd\bnfrail@line=\dimexpr\bnfrail@x+2\bnfrail@r\relax
-  \bnfrail@d=\dp\bnfrail@sep \ifdim\bnfrail@d<\bnfrail@r\bnfrail@d=\bnfrail@r\fi
   \dp\bnfrail@line=\dimexpr\bnfrail@d-\bnfrail@y\relax
   \global\setbox\bnfrail@ret\box\bnfrail@line \global\bnfrail@drop\z@}
 % -- a diagram, and a diagram that is one choice (its rows may break

@@ -1,8 +1,8 @@
 /* Every printable ASCII character, alone and in the pairs that TeX joins. */
 %token T_ALIAS "--/---/``/''/<</>>/!`/?`/,,/^x/~y/\\/{}/$&#%_|\""
-%token T_TOKEN T_ALL
+%token T_TOKEN T_LOW T_HIGH
 %%
-start : a--b a---b x.y a_b T_ALIAS T_TOKEN T_ALL ascii ;
+start : a--b a---b x.y a_b T_ALIAS T_TOKEN T_LOW T_HIGH ascii ;
 a--b : 'a' ;
 a---b : 'b' ;
 x.y : 'c' ;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <deque>
 #include <unordered_set>
 #include <vector>
 
@@ -39,7 +40,9 @@ class RailBody {
   SymbolForms& forms_;
   const EbnfGrammar& g_;
   Uses* uses_;
-  std::vector<Renderer> renderers_;  // one a level of nested separated lists
+  // One a level of nested separated lists; a deque, as a renderer runs
+  // while the next level is added.
+  std::deque<Renderer> renderers_;
   std::unordered_set<Sym> expanding_;
 };
 

@@ -193,6 +193,12 @@ TEST(Rail, Shapes) {
        "\\bnfrailchoicediagram{\\bnfrailalt{}\\bnfrailalt{\\bnfrailloop{" + x + "}{" + comma + "}}}\n"},
       {"c : y | y l ; l : /* ebnf:print=expand */ x | l ',' x ;",
        "\\bnfraildiagram{" + y + opt("\\bnfrailloop{" + x + "}{" + comma + "}") + "}\n"},
+      // A list of a compound element inside another part: each level of
+      // nesting draws with its own renderer while the outer one runs.
+      {"c : y | y l ; l : /* ebnf:print=expand */ e | l ',' e ; e : /* ebnf:print=expand */ p | q ;",
+       "\\bnfraildiagram{" + y +
+           opt("\\bnfrailloop{\\bnfrailchoice{\\bnfrailalt{\\bnfrailt{\\bnfrightident{p}}}"
+               "\\bnfrailalt{\\bnfrailt{\\bnfrightident{q}}}}}{" + comma + "}") + "}\n"},
       {"o : | x | o ',' x ;",
        "\\bnfraildiagram{" + opt(x) + opt("\\bnfrailloop{" + comma + x + "}{}") + "}\n"},
   };

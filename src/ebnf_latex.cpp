@@ -63,7 +63,7 @@ const std::string_view preamble = R"TEX(
 \ifx\f@family\bnftt #1\else #2\fi%
 }%
 \ifx\bnfchar\undefined%
-\protected\gdef\bnfchar#1#2{\kern\z@\ifx\f@family\bnftt#2\else#1\fi\kern\z@}%
+\protected\gdef\bnfchar#1#2{\kern\z@\bnfttselect{#2}{#1}\kern\z@}%
 \fi%
 \ifx\bnfnolig\undefined%
 \protected\gdef\bnfnolig{\kern\z@}%

@@ -152,19 +152,14 @@ bool RailBody::list(Expr e, int depth) {
   return true;
 }
 
-// A definition's diagram. A choice (or an option of one) is drawn as a
-// diagram of rows that may break across pages.
+// A definition's diagram. A choice or an option (of a choice too) is drawn
+// as a diagram of rows that may break across pages.
 void RailBody::diagram(Expr e) {
-  Expr choice = e->kind == ExprKind::Opt ? e->sub() : e;
-  if (choice->kind == ExprKind::Choice) {
-    out() << "\\bnfrailchoicediagram{" << (choice != e ? "\\bnfrailalt{}" : "") << "\\bnfrailalt{";
+  bool opt = e->kind == ExprKind::Opt;
+  Expr choice = opt ? e->sub() : e;
+  if (opt || choice->kind == ExprKind::Choice) {
+    out() << "\\bnfrailchoicediagram{" << (opt ? "\\bnfrailalt{}" : "") << "\\bnfrailalt{";
     write(choice, true, 0);
-    out() << "}}\n";
-    return;
-  }
-  if (e->kind == ExprKind::Opt) {
-    out() << "\\bnfrailchoicediagram{\\bnfrailalt{}\\bnfrailalt{";
-    write(e->sub(), true, 0);
     out() << "}}\n";
     return;
   }

@@ -4,6 +4,8 @@
 // every definition's language, EBNF dump and LaTeX output into memory. The
 // bits of the first byte choose the options: 1 -a, 2 -links, 4 -rail,
 // 8 -tokens, 16 -prefix, 32 -order. Errors that end a run are ordinary outcomes here.
+// Diagrams draw what the tables print, each expansion once: LaTeX with -rail
+// larger than a fixed multiple of the tables' LaTeX is a finding, as a crash is.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,31 @@
 #include "utils.hpp"
 #include "verbose.hpp"
 #include "ylexer.hpp"
+
+namespace {
+
+// Diagram markup is a few times longer than a table's for the same items;
+// the diagram macros are a fixed text of under 32 KB.
+constexpr std::size_t rail_per_table_byte = 16;
+constexpr std::size_t rail_fixed_bytes = 64 * 1024;
+
+// The size of the LaTeX that the tables of the grammar take.
+std::size_t table_size(std::string_view grammar_text, const gramtab::PipelineOptions& options,
+                       ebnf::LatexOptions latex_options) {
+  std::string out, err;
+  utils::Writer ow(&out), ew(&err);
+  verbose::Verbose quiet(ew);
+  latex_options.rail = false;
+  ylexer::Lexer lexer(grammar_text);
+  auto c = gramtab::pipeline(lexer, options, quiet, ow);
+  ow.flush();
+  out.clear();
+  gramtab::write_latex(ow, *c, latex_options);
+  ow.flush();
+  return out.size();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -65,7 +92,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
     ebnf::dump(ow, c->ebnf, c->symbols, c->groups);
-    gramtab::write_latex(ow, *c, latex_options);
+    if (latex_options.rail) {
+      // Written into a string of its own, which fails beyond the bound: a
+      // writer that runs away is caught as soon as it passes it.
+      std::size_t bound = rail_per_table_byte * table_size(grammar_text, options, latex_options) +
+                          rail_fixed_bytes;
+      std::string rail;
+      utils::Writer rw(&rail, bound);
+      try {
+        gramtab::write_latex(rw, *c, latex_options);
+        rw.flush();
+      } catch (const utils::Exit&) {
+        std::fprintf(stderr, "diagrams of more than %zu bytes\n", bound);
+        std::abort();
+      }
+    } else {
+      gramtab::write_latex(ow, *c, latex_options);
+    }
     ebnf::make_latex_top(ow, "g.tex", latex_options);
   } catch (const utils::Exit&) {
   }

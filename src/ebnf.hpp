@@ -149,6 +149,11 @@ extern const Style text_style;
 // a plain symbol.
 class Renderer {
  public:
+  // Renderers that write one expression between them (one running inside
+  // another's `replace`) share which expansions are open, so that no
+  // expansion is written again inside itself by another renderer.
+  void share_guard(std::vector<char>& expanding) { shared_ = &expanding; }
+
   template <class Emit, class EmitSymbol>
   void run(const EbnfGrammar& g, Expr root, bool top, const Style& st, Emit&& emit,
            EmitSymbol&& emit_symbol) {
@@ -169,7 +174,7 @@ class Renderer {
         if (e == nullptr || e->kind == ExprKind::Symbol) {
           if (e != nullptr) sym = e->sym();
           if (g.expands(sym) && !expanding(sym)) {
-            expanding_[sym] = 1;
+            guard()[sym] = 1;
             stack_.push_back(Frame{nullptr, 0, false, sym});
             e = g.find(sym)->expr;
             if (replace(e)) return;  // (the frame ends the expansion)
@@ -207,7 +212,7 @@ class Renderer {
       Frame& f = stack_.back();
       Expr e = f.e;
       if (e == nullptr) {  // end of an expansion
-        expanding_[f.sym] = 0;
+        guard()[f.sym] = 0;
         stack_.pop_back();
         continue;
       }
@@ -256,12 +261,15 @@ class Renderer {
     bool top;
     Sym sym;
   };
+  std::vector<char>& guard() { return shared_ != nullptr ? *shared_ : expanding_; }
   bool expanding(Sym s) {
-    if (s >= expanding_.size()) expanding_.resize(static_cast<std::size_t>(s) + 1, 0);
-    return expanding_[s] != 0;
+    std::vector<char>& open = guard();
+    if (s >= open.size()) open.resize(static_cast<std::size_t>(s) + 1, 0);
+    return open[s] != 0;
   }
   std::vector<Frame> stack_;
   std::vector<char> expanding_;  // by Sym: inside that symbol's expansion
+  std::vector<char>* shared_ = nullptr;  // another's, in place of expanding_
 };
 
 // The rows a definition is printed on: none when it has no row; one per

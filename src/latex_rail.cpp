@@ -71,7 +71,9 @@ bool same(RailPart a, RailPart b) {
 
 // The separated list that item k of seq closes, "x { s x }": the number of
 // parts of x before item k (0 when there is none). A loop without a
-// separator, "x { x }", counts too.
+// separator, "x { x }", counts too. x is the longest run of parts before
+// item k that ends the loop's body too: the parts are compared in pairs
+// from the ends, so each pair once.
 std::size_t list_at(Expr seq, std::size_t k) {
   Expr star = seq->items()[k];
   if (star->kind != ExprKind::Star) return 0;
@@ -80,14 +82,9 @@ std::size_t list_at(Expr seq, std::size_t k) {
     RailPart x = body->kind == ExprKind::Symbol ? RailPart{nullptr, body->sym()} : RailPart{body, 0};
     return k >= 1 && same(part(seq, k - 1), x) ? 1 : 0;
   }
-  for (std::size_t m = std::min<std::size_t>(k, body->n); m >= 1; --m) {
-    bool all = true;
-    for (std::size_t i = 0; i < m && all; ++i) {
-      all = same(part(seq, k - m + i), part(body, body->n - m + i));
-    }
-    if (all) return m;
-  }
-  return 0;
+  std::size_t most = std::min<std::size_t>(k, body->n), m = 0;
+  while (m < most && same(part(seq, k - 1 - m), part(body, body->n - 1 - m))) ++m;
+  return m;
 }
 
 }  // namespace
@@ -108,7 +105,9 @@ void RailBody::symbol(Sym s) {
 
 void RailBody::write(Expr e, bool top, int depth) {
   if (depth < max_list_depth && list(e, depth)) return;
-  if (renderers_.size() <= static_cast<std::size_t>(depth)) renderers_.resize(depth + 1);
+  while (renderers_.size() <= static_cast<std::size_t>(depth)) {
+    renderers_.emplace_back().share_guard(expanding_);
+  }
   renderers_[depth].run(
       g_, e, top, rail_style, [&](std::string_view t) { out().put(t); }, [&](Sym s) { symbol(s); },
       [&](Expr part) { return depth + 1 < max_list_depth && list(part, depth + 1); });
@@ -117,10 +116,10 @@ void RailBody::write(Expr e, bool top, int depth) {
 void RailBody::write_part(RailPart p, int depth) {
   if (p.e != nullptr) {
     write(p.e, false, depth);
-  } else if (g_.expands(p.s) && !expanding_.contains(p.s)) {
-    expanding_.insert(p.s);
+  } else if (g_.expands(p.s) && !open(p.s)) {
+    expanding_[p.s] = 1;
     write(g_.find(p.s)->expr, false, depth);
-    expanding_.erase(p.s);
+    expanding_[p.s] = 0;
   } else {
     symbol(p.s);
   }

@@ -4,7 +4,6 @@
 
 #include <string_view>
 #include <deque>
-#include <unordered_set>
 #include <vector>
 
 #include "ebnf.hpp"
@@ -32,6 +31,10 @@ class RailBody {
   void symbol(Sym s);
   void write(Expr e, bool top, int depth);
   void write_part(RailPart p, int depth);
+  bool open(Sym s) {
+    if (s >= expanding_.size()) expanding_.resize(static_cast<std::size_t>(s) + 1, 0);
+    return expanding_[s] != 0;
+  }
   bool list(Expr e, int depth);
   void diagram(Expr e);
   void definition(Sym n);
@@ -43,7 +46,10 @@ class RailBody {
   // One a level of nested separated lists; a deque, as a renderer runs
   // while the next level is added.
   std::deque<Renderer> renderers_;
-  std::unordered_set<Sym> expanding_;
+  // By Sym: the expansions open on the way down to what is being written,
+  // by a renderer or by a list; every level writes a symbol that is open
+  // as itself, so that each expansion is written once on each path.
+  std::vector<char> expanding_;
 };
 
 }  // namespace ebnf

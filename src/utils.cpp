@@ -19,9 +19,9 @@ Writer::Writer(int fd, std::string name, std::size_t capacity, std::size_t max_c
     : fd_(fd), name_(std::move(name)), buf_(new char[capacity]), pos_(buf_.get()),
       end_(buf_.get() + capacity), max_capacity_(max_capacity) {}
 
-Writer::Writer(std::string* sink)
+Writer::Writer(std::string* sink, std::size_t limit)
     : sink_(sink), name_("memory"), buf_(new char[1 << 12]), pos_(buf_.get()),
-      end_(buf_.get() + (1 << 12)) {}
+      end_(buf_.get() + (1 << 12)), limit_(limit) {}
 
 Writer::~Writer() {
   // Errors are reported by an explicit flush(); a destructor must not throw.
@@ -53,7 +53,7 @@ void Writer::put_slow(std::string_view s) {
   }
   // Larger than the whole buffer: written straight through.
   if (sink_ != nullptr) {
-    sink_->append(s);
+    append(s.data(), s.size());
   } else {
     write_all(s.data(), s.size());
   }
@@ -80,12 +80,17 @@ void Writer::write_all(const char* p, std::size_t left) {
   }
 }
 
+void Writer::append(const char* p, std::size_t n) {
+  if (n > limit_ - std::min(limit_, sink_->size())) fail(EFBIG);
+  sink_->append(p, n);
+}
+
 void Writer::drain() {
   std::size_t size = static_cast<std::size_t>(pos_ - buf_.get());
   pos_ = buf_.get();
   if (failed_ || size == 0) return;
   if (sink_ != nullptr) {
-    sink_->append(buf_.get(), size);
+    append(buf_.get(), size);
   } else {
     write_all(buf_.get(), size);
   }

@@ -46,7 +46,9 @@ class Writer {
   // after every eight times its size written out, up to max_capacity: few
   // writes for a large output, little memory for a small one.
   Writer(int fd, std::string name, std::size_t capacity = 1 << 16, std::size_t max_capacity = 0);
-  explicit Writer(std::string* sink);
+  // Into a string; beyond `limit` bytes a write fails as on a full file
+  // (the fuzzers bound what one input may make this way).
+  explicit Writer(std::string* sink, std::size_t limit = std::string::npos);
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
   ~Writer();
@@ -89,6 +91,7 @@ class Writer {
 
  private:
   void put_slow(std::string_view s);
+  void append(const char* p, std::size_t n);
   void drain();
   // drain(), then a larger buffer when it is due.
   void drain_and_grow();
@@ -103,6 +106,7 @@ class Writer {
   char* end_;
   std::size_t max_capacity_ = 0;
   std::size_t drains_ = 0;  // at the present size
+  std::size_t limit_ = std::string::npos;  // of a string sink
   bool failed_ = false;
 };
 

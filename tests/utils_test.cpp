@@ -40,3 +40,27 @@ TEST(Utils, WriterTakesEmptyViews) {
   w.flush();
   EXPECT_EQ(out, "ab");
 }
+
+// A string sink with a limit takes writes up to it, small and large, and
+// fails past it as a full file does.
+TEST(Utils, WriterIntoStringStopsAtItsLimit) {
+  std::string out;
+  utils::Writer w(&out, 10000);
+  w << std::string(9000, 'a');
+  w.flush();
+  w << std::string(1000, 'b');
+  w.flush();
+  EXPECT_EQ(out.size(), 10000u);
+  w << 'c';
+  try {
+    w.flush();
+    FAIL() << "no error past the limit";
+  } catch (const utils::Exit& e) {
+    EXPECT_EQ(e.status, 2);
+    EXPECT_EQ(e.message, "gramtab: cannot write memory: File too large\n");
+  }
+  std::string big;
+  utils::Writer large(&big, 100);
+  EXPECT_THROW(large << std::string(1 << 13, 'x'), utils::Exit);
+  EXPECT_TRUE(big.empty());
+}

@@ -119,6 +119,46 @@ TEST_F(Stress, BinaryBytes) {
   }
 }
 
+// Grammars whose definitions expand into each other through separated
+// lists: the diagrams draw each expansion once, as the tables print it, with
+// every option that changes what is drawn. Files are limited so that a
+// diagram writer that runs away fails at once instead of filling the disk.
+TEST_F(Stress, DiagramsStayTheSizeOfTheirTables) {
+  std::vector<std::pair<std::string, std::string>> grammars;
+  for (const auto& entry : fs::directory_iterator(fs::path(CLI_FIXTURES_DIR) / "blowup")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fuzzer's own input chooses its options with its first byte.
+    if (entry.path().extension() != ".y") text.erase(0, 1);
+    grammars.emplace_back(entry.path().filename().string(), text);
+  }
+  ASSERT_EQ(grammars.size(), 8u);
+  const std::vector<std::vector<std::string>> flags{
+      {"-a"}, {"-links"}, {"-tokens"}, {"-prefix", "P"}, {"-order"}};
+  const long limit = 8 << 20;
+  for (const auto& [name, text] : grammars) {
+    write("g.y", text);
+    for (unsigned bits = 0; bits < 1u << flags.size(); ++bits) {
+      std::vector<std::string> args{"-o", "g.tex"};
+      std::string shown = name;
+      for (std::size_t i = 0; i < flags.size(); ++i) {
+        if ((bits & 1u << i) == 0) continue;
+        args.insert(args.end(), flags[i].begin(), flags[i].end());
+        shown += " " + flags[i][0];
+      }
+      args.push_back("g.y");
+      Result tables = run_tool(dir, args, std::nullopt, "", false, limit);
+      ASSERT_EQ(tables.status, 0) << shown << ": " << tables.err;
+      std::uintmax_t table_size = size("g.tex");
+      args.insert(args.begin(), "-rail");
+      Result rail = run_tool(dir, args, std::nullopt, "", false, limit);
+      ASSERT_EQ(rail.status, 0) << shown << " -rail: " << rail.err;
+      // The diagram macros are a fixed text of under 32 KB.
+      EXPECT_LE(size("g.tex"), 4 * table_size + (32 << 10)) << shown << " -rail";
+    }
+  }
+}
+
 // Address space too small for the grammar: a message and status 2, not a
 // crash. (Sanitizer builds reserve more address space than any limit here.)
 TEST_F(Stress, OutOfMemory) {

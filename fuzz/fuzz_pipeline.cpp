@@ -3,7 +3,9 @@
 // aliases when the first byte is odd), the check that the conversion keeps
 // every definition's language, EBNF dump and LaTeX output into memory. The
 // bits of the first byte choose the options: 1 -a, 2 -links, 4 -rail,
-// 8 -tokens, 16 -prefix, 32 -order. Errors that end a run are ordinary outcomes here.
+// 8 -tokens, 16 -prefix, 32 -order, 64 -simplify, 128 -noerror; the
+// language check covers the grammar as -noerror left it and the EBNF as
+// -simplify rewrote it. Errors that end a run are ordinary outcomes here.
 // Diagrams draw what the tables print, each expansion once: LaTeX with -rail
 // larger than a fixed multiple of the tables' LaTeX is a finding, as a crash is.
 #include <cstddef>
@@ -81,6 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.aliases = aliases;
     options.tokens = !input.empty() && (input.front() & 8);
     options.order = latex_options.order;
+    options.simplify = !input.empty() && (input.front() & 64);
+    options.noerror = !input.empty() && (input.front() & 128);
     options.latex = latex_options;
     if (with_tokens) options.token_text = [&] { return std::string(tokens_text); };
     auto c = gramtab::pipeline(lexer, options, v, ow);

@@ -149,6 +149,52 @@ void Grammar::end_rules(Definition& d) {
   d.rules = *gathered_of_[i];
 }
 
+long long Grammar::rule_line(Rule r) const {
+  if (r.empty()) return 0;
+  if (!lines_sorted_) {
+    std::sort(rule_lines_.begin(), rule_lines_.end(),
+              [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+    lines_sorted_ = true;
+  }
+  auto it = std::lower_bound(rule_lines_.begin(), rule_lines_.end(), r.data(),
+                             [](const auto& a, const Sym* p) { return std::less<>()(a.first, p); });
+  return it != rule_lines_.end() && it->first == r.data() ? it->second : 0;
+}
+
+std::vector<DroppedRule> drop_error_rules(Grammar& g) {
+  std::vector<DroppedRule> dropped;
+  auto error = g.find_symbol("error");
+  if (!error) return dropped;
+  // A symbol is dead once its definition has lost every rule; each round
+  // drops the rules that use a dead symbol.
+  std::vector<char> dead(g.names().size(), 0);
+  dead[*error] = 1;
+  bool more = true;
+  while (more) {
+    more = false;
+    std::vector<Sym> emptied;
+    g.keep_rules([&](Sym name, Rule r) {
+      for (Sym x : r) {
+        if (dead[x]) {
+          dropped.push_back(DroppedRule{name, r, g.rule_line(r)});
+          return false;
+        }
+      }
+      return true;
+    });
+    for (const DroppedRule& d : dropped) {
+      if (!dead[d.name] && g.find_definition(d.name) == nullptr) {
+        dead[d.name] = 1;
+        more = true;
+      }
+    }
+  }
+  std::stable_sort(dropped.begin(), dropped.end(), [&](const DroppedRule& a, const DroppedRule& b) {
+    return a.line < b.line;
+  });
+  return dropped;
+}
+
 std::optional<std::vector<PragmaTriple>> Grammar::symbol_pragmas(Sym s) const {
   const Definition* d = find_definition(s);
   if (d == nullptr) return std::nullopt;

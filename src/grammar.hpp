@@ -178,6 +178,13 @@ class Grammar {
   void begin_rules() { rules_.start(); }
   void add_rule(Rule r) { rules_.push(r); }
   void end_rules(Definition& d);
+  void add_rule_line(Rule r, long long line) { rule_lines_.emplace_back(r.data(), line); }
+  // The line a rule with symbols starts on; 0 when it is not known.
+  long long rule_line(Rule r) const;
+  // Keeps only the rules for which keep(definition, rule) holds, and only
+  // the definitions left with rules.
+  template <class Keep>
+  void keep_rules(Keep&& keep);
   PragmaLog& global_pragmas() { return *log_; }
   // Token aliases, in declaration order (read only when asked).
   const std::vector<TokenAlias>& token_aliases() const { return aliases_; }
@@ -201,7 +208,33 @@ class Grammar {
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
   std::vector<TokenAlias> aliases_;
   std::string start_;
+  // (first symbol, line) of each rule with symbols, when asked for; sorted
+  // on the first lookup.
+  mutable std::vector<std::pair<const Sym*, long long>> rule_lines_;
+  mutable bool lines_sorted_ = false;
+  // Rule lists made by keep_rules.
+  std::deque<std::vector<Rule>> kept_;
 };
+
+template <class Keep>
+void Grammar::keep_rules(Keep&& keep) {
+  std::deque<Definition> defs;
+  std::fill(def_index_.begin(), def_index_.end(), SIZE_MAX);
+  for (Definition& d : defs_) {
+    std::vector<Rule> rules;
+    for (Rule r : d.rules) {
+      if (keep(d.name, r)) rules.push_back(r);
+    }
+    if (rules.empty()) continue;
+    if (rules.size() != d.rules.size()) d.rules = kept_.emplace_back(std::move(rules));
+    def_index_[d.name] = defs.size();
+    defs.push_back(std::move(d));
+  }
+  defs_ = std::move(defs);
+  // The gathered lists stay where they are; the index to them is not used
+  // once the parse has ended.
+  gathered_of_.clear();
+}
 
 // Reads what the grammar's declarations tell beyond the rules: the (name,
 // alias) pairs of %token declarations (each %token, then entries "NAME
@@ -226,6 +259,22 @@ class DeclarationReader {
 // with status 1. With read_declarations (the lexer still before the rules),
 // the grammar also holds the token aliases of the declarations section, then
 // those of the declarations between definitions, and the %start symbol.
-Grammar of_yacc(ylexer::Lexer& lexer, bool read_declarations = false);
+// With rule_lines, the grammar also knows the line that each rule with
+// symbols starts on.
+Grammar of_yacc(ylexer::Lexer& lexer, bool read_declarations = false, bool rule_lines = false);
+
+// A rule left out by drop_error_rules: its definition, symbols and line (0
+// when the grammar was read without rule lines).
+struct DroppedRule {
+  Sym name;
+  Rule rule;
+  long long line;
+};
+
+// Leaves out every rule that uses the token `error`, then every definition
+// left without rules, and every rule that uses such a definition, until
+// none is left to drop. Returns the rules dropped, in the order of their
+// lines.
+std::vector<DroppedRule> drop_error_rules(Grammar& g);
 
 }  // namespace grammar

@@ -43,7 +43,8 @@ bool is_number(std::string_view s) {
 // pragma, at a declaration or at the end of the rules section.
 class Parser {
  public:
-  Parser(ylexer::Lexer& lexer, bool read_declarations) : lexer_(lexer) {
+  Parser(ylexer::Lexer& lexer, bool read_declarations, bool rule_lines)
+      : lexer_(lexer), rule_lines_(rule_lines) {
     if (read_declarations) {
       aliases_.emplace();
       while (auto t = lexer.get_declaration_token()) aliases_->feed(*t, lexer);
@@ -218,6 +219,7 @@ class Parser {
           });
           if (u.t.kind == Kind::Colon) return Stop{u, s};
           if (has_empty) empty_error(at);
+          if (!has_symbol) first_line_ = at.first;
           g_.pool().push(s);
           has_symbol = true;
           t = u;
@@ -226,6 +228,7 @@ class Parser {
         case Kind::Literal: {
           if (has_empty) empty_error(t.pos);
           Sym s = g_.intern(t.t.text);
+          if (!has_symbol) first_line_ = t.pos.first;
           g_.pool().push(s);
           g_.add_literal(s);
           has_symbol = true;
@@ -290,9 +293,15 @@ class Parser {
     return Stop{t, left};
   }
 
-  void end_of_rule() { g_.add_rule(g_.pool().finish()); }
+  void end_of_rule() {
+    Rule r = g_.pool().finish();
+    if (rule_lines_ && !r.empty()) g_.add_rule_line(r, first_line_);
+    g_.add_rule(r);
+  }
 
   ylexer::Lexer& lexer_;
+  bool rule_lines_;
+  long long first_line_ = 0;  // of the rule being read, once it has a symbol
   Grammar g_;
   Definition* current_ = nullptr;  // the definition being read, or null
   std::optional<DeclarationReader> aliases_;  // when asked for
@@ -337,8 +346,8 @@ void DeclarationReader::feed(const ylexer::Token& t, const ylexer::Lexer& lexer)
   state_ = State::Entry;
 }
 
-Grammar of_yacc(ylexer::Lexer& lexer, bool read_declarations) {
-  return Parser(lexer, read_declarations).run();
+Grammar of_yacc(ylexer::Lexer& lexer, bool read_declarations, bool rule_lines) {
+  return Parser(lexer, read_declarations, rule_lines).run();
 }
 
 }  // namespace grammar

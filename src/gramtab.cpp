@@ -35,6 +35,8 @@ struct Settings {
   bool aliases = false;
   bool tokens = false;
   bool order = false;
+  bool noerror = false;
+  bool simplify = false;
   ebnf::LatexOptions latex;
 
   // The first dump asked for, in this order, ends the run.
@@ -133,6 +135,10 @@ constexpr OptionSpec options[] = {
        s.settings.order = true;
        s.settings.latex.order = true;
      }},
+    {"-noerror", false, ":  leave out the rules that use the error token",
+     [](Scan& s, const std::string&) { s.settings.noerror = true; }},
+    {"-simplify", false, ":  rewrite the EBNF as a reader would write it",
+     [](Scan& s, const std::string&) { s.settings.simplify = true; }},
 };
 
 const OptionSpec* find_option(std::string_view key) {
@@ -180,7 +186,8 @@ class Driver {
     if (auto id = utils::file_id(in_fd)) inputs_.push_back(*id);
 
     ylexer::Lexer lexer(in_fd, in_name);
-    PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.order, s_.latex, {}};
+    PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.order, s_.noerror, s_.simplify,
+                      s_.latex, {}};
     if (!s_.tokfile.empty()) {
       p.token_text = [&] {
         std::string text = read_tok_text(s_.tokfile);
@@ -303,7 +310,8 @@ std::string option_listing(std::string_view message) {
   for (const auto& o : options) {
     out += "  ";
     out += o.key;
-    out += ' ';
+    // The texts line up after ten columns; a longer key fills them itself.
+    if (o.key.size() < 9) out += ' ';
     if (o.key == "-dbg") {
       out += '{';
       for (std::size_t i = 0; i < std::size(debug_flags); ++i) {

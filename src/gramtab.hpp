@@ -36,6 +36,8 @@ struct PipelineOptions {
   bool aliases = false;  // -a
   bool tokens = false;   // -tokens
   bool order = false;    // -order
+  bool noerror = false;  // -noerror
+  bool simplify = false; // -simplify
   ebnf::LatexOptions latex;
   // The token file's text, when there is one; read once the grammar is
   // parsed, so that the grammar's errors come first.

@@ -5,6 +5,8 @@
 
 #include "gramtab.hpp"
 
+#include "ebnf_simplify.hpp"
+
 namespace gramtab {
 
 std::vector<ebnf::OutputGroup> mk_groups(const grammar::Grammar& g) {
@@ -73,11 +75,22 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
   }
   // Aliases and the order change the EBNF and the LaTeX only; the dumps
   // before them stay as they are.
-  grammar::Grammar g =
-      grammar::of_yacc(lexer, (o.aliases || o.order) && o.until != Until::Grammar);
+  grammar::Grammar g = grammar::of_yacc(
+      lexer, (o.aliases || o.order) && o.until != Until::Grammar, o.noerror && v.enabled());
   if (o.until == Until::Grammar) {
     g.dump(out);
     return nullptr;
+  }
+  if (o.noerror) {
+    std::vector<grammar::DroppedRule> dropped = grammar::drop_error_rules(g);
+    v.exe([&] {
+      for (const auto& d : dropped) {
+        v.os() << "dropped the rule of line " << d.line << ": " << g.name(d.name) << " ::=";
+        for (grammar::Sym x : d.rule) v.os() << ' ' << g.name(x);
+        v.os() << '\n';
+      }
+      v.os().flush();
+    });
   }
   display::TokenDefs defs;
   if (o.token_text) defs = display::tok_defs_of_text(o.token_text(), v);
@@ -85,6 +98,10 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
     for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
   }
   auto c = std::make_unique<Converted>(std::move(g), defs, o.tokens, v);
+  if (o.simplify) {
+    std::size_t rewrites = ebnf::simplify(c->ebnf);
+    v.printf("-simplify: " + std::to_string(rewrites) + " rewrites\n");
+  }
   if (o.order) c->order_top_down();
   if (o.until == Until::Ebnf) {
     ebnf::dump(out, c->ebnf, c->symbols, c->groups);

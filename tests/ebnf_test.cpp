@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ebnf_latex.hpp"
+#include "ebnf_simplify.hpp"
 #include "gramtab.hpp"
 #include "grammar2ebnf.hpp"
 #include "utils.hpp"
@@ -14,6 +15,7 @@
 namespace {
 
 using ebnf::Expr;
+using utils::Sym;
 
 // Expressions over symbols a, b, c, ... written in their text form.
 class Exprs : public testing::Test {
@@ -109,8 +111,67 @@ TEST(ExprsDeep, LongExpandChain) {
   EXPECT_EQ(ebnf::string_of_ebnf(g, g.arena().symbol(0)), expected);
 }
 
+// The rewrites of -simplify on expressions built by hand: each rewrite
+// where it applies (nested in groups, options and loops too) and the near
+// misses that must stay.
+TEST_F(Exprs, Simplify) {
+  auto st = [&](Expr e) { return a().star(e); };
+  auto op = [&](Expr e) { return a().opt(e); };
+  auto seq = [&](std::initializer_list<Expr> items) { return a().make_seq(items); };
+  Expr A = sym("a"), B = sym("b"), C = sym("c"), D = sym("d");
+  struct Case {
+    Expr in;
+    const char* out;
+    std::size_t rewrites;
+  };
+  const Case cases[] = {
+      {seq({op(A), st(A)}), "{ a }", 1},
+      {seq({st(A), op(A)}), "{ a }", 1},
+      {seq({op(seq({A, B})), st(seq({A, B}))}), "{ a b }", 1},
+      {seq({st(seq({A, B})), A}), "a { b a }", 1},
+      {seq({st(seq({A, B, C})), A, B}), "a b { c a b }", 1},
+      {seq({st(A), A}), "a { a }", 1},
+      {seq({st(A), A, A, D}), "a a { a } d", 2},
+      {seq({C, st(seq({A, B})), A, D}), "c a { b a } d", 1},
+      {op(op(A)), "[ a ]", 1},
+      {st(op(seq({A, B}))), "{ a b }", 1},
+      {a().choice({seq({st(seq({A, B})), A}), C}), "( a { b a } | c )", 1},
+      {op(seq({st(A), op(A)})), "[ { a } ]", 1},
+      {st(seq({C, st(seq({A, B})), A})), "{ c a { b a } }", 1},
+      {seq({st(seq({A, B})), C}), "{ a b } c", 0},
+      {seq({A, st(seq({B, C}))}), "a { b c }", 0},
+      {seq({A, st(A)}), "a { a }", 0},
+      {seq({op(A), st(B)}), "[ a ] { b }", 0},
+      {seq({op(A), A, st(A)}), "[ a ] a { a }", 0},
+      {seq({st(seq({A, B})), B, A}), "{ a b } b a", 0},
+  };
+  for (const Case& c : cases) {
+    Sym s = names.find("p");
+    g.add(s, ebnf::Entry{c.in, ebnf::PrintMode::Normal});
+    std::string before = text(c.in);
+    EXPECT_EQ(ebnf::simplify(g), c.rewrites) << before;
+    EXPECT_EQ(text(g.find(s)->expr), c.out) << before;
+  }
+  // A rewrite that makes a new neighbour pair is followed by the next.
+  g.add(names.find("p"), ebnf::Entry{seq({op(A), st(A), A}), ebnf::PrintMode::Expand});
+  EXPECT_EQ(ebnf::simplify(g), 2u);
+  EXPECT_EQ(text(g.find(names.find("p"))->expr), "a { a }");
+  EXPECT_EQ(g.find(names.find("p"))->mode, ebnf::PrintMode::Expand);
+}
+
+TEST_F(Exprs, SameExpr) {
+  Expr A = sym("a"), B = sym("b");
+  Sym ab[] = {names.find("a"), names.find("b")};
+  EXPECT_TRUE(ebnf::same_expr(a().seq_of_symbols(ab), a().make_seq({A, B})));
+  EXPECT_TRUE(ebnf::same_expr(a().star(a().make_seq({A, B})), a().star(a().seq_of_symbols(ab))));
+  EXPECT_FALSE(ebnf::same_expr(a().star(A), a().opt(A)));
+  EXPECT_FALSE(ebnf::same_expr(a().make_seq({A, B}), a().make_seq({B, A})));
+  EXPECT_FALSE(ebnf::same_expr(a().choice({A, B}), a().make_seq({A, B})));
+}
+
 // The -testg dump of a rules section.
-std::string testg(std::string_view rules, std::string* trace = nullptr) {
+std::string testg(std::string_view rules, std::string* trace = nullptr, bool simplify = false,
+                  bool noerror = false) {
   std::string input = "%%\n" + std::string(rules);
   std::string out, err;
   utils::Writer ow(&out), ew(&err);
@@ -120,6 +181,8 @@ std::string testg(std::string_view rules, std::string* trace = nullptr) {
     ylexer::Lexer lexer{std::string_view(input)};
     gramtab::PipelineOptions o;
     o.until = gramtab::Until::Ebnf;
+    o.simplify = simplify;
+    o.noerror = noerror;
     gramtab::pipeline(lexer, o, v, ow);
   } catch (const utils::Exit& e) {
     ow << "!" << e.message;
@@ -186,6 +249,61 @@ INSTANTIATE_TEST_SUITE_P(
                  "(* GROUP orphan-rules *)\n\nb ::= x\n\n(* GROUP orphan-rules *)\n\na ::= x\n\n"},
         ConvCase{"group_after_last_definition", "a : x ; /* ebnf:group=A */", "a ::= x\n\n"}),
     [](const testing::TestParamInfo<ConvCase>& info) { return std::string(info.param.name); });
+
+// -simplify on converted grammars: bc's lists, redundant options, expanded
+// definitions, and the near misses that stay.
+struct SimplifyCase {
+  const char* name;
+  const char* rules;
+  const char* expected;
+};
+
+class Simplified : public testing::TestWithParam<SimplifyCase> {};
+
+TEST_P(Simplified, Dump) {
+  EXPECT_EQ(testg(GetParam().rules, nullptr, true), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewrites, Simplified,
+    testing::Values(
+        SimplifyCase{"right_list_sep", "print_list : print_element | print_element ',' print_list ;",
+                     "print_list ::= print_element { , print_element }\n\n"},
+        SimplifyCase{"right_list", "l : e | e l ;", "l ::= e { e }\n\n"},
+        SimplifyCase{"right_list_long", "l : a b | a b ',' l ;", "l ::= a b { , a b }\n\n"},
+        SimplifyCase{"required_eol", "r : ENDOFLINE | r ENDOFLINE | ;", "r ::= { ENDOFLINE }\n\n"},
+        SimplifyCase{"right_optional", "r : x r | x | ;", "r ::= { x }\n\n"},
+        SimplifyCase{"loop_of_option", "l : | l x | l ;", "l ::= { x }\n\n"},
+        SimplifyCase{"expanded", "s : y ; y : /* ebnf:print=expand */ e | e ',' y ;",
+                     "s ::= e { , e }\n\n"},
+        SimplifyCase{"inside_rows", "s : A | B l ; l : e | e ',' l ;",
+                     "s ::= A\n   |  B l\n\nl ::= e { , e }\n\n"},
+        SimplifyCase{"other_end_stays", "l : e | f ',' l ;", "l ::= { f , } e\n\n"},
+        SimplifyCase{"left_list_stays", "l : e | l ',' f ;", "l ::= e { , f }\n\n"},
+        SimplifyCase{"left_repeat_stays", "l : e | l e ;", "l ::= e { e }\n\n"},
+        SimplifyCase{"staircase_stays", "s : a | a b | a b c ;", "s ::= a [ b [ c ] ]\n\n"}),
+    [](const testing::TestParamInfo<SimplifyCase>& info) { return std::string(info.param.name); });
+
+// -noerror: rules with the error token go, then definitions left without
+// rules and the rules that use them; -v names each dropped rule.
+TEST(NoError, DropsRulesAndWhatNeedsThem) {
+  std::string trace;
+  const char* rules =
+      "s : a | b | error ';' ;\n"
+      "a : A | c A ;\n"
+      "c : error ;\n"
+      "b : B | s ;\n";
+  EXPECT_EQ(testg(rules, &trace, false, true), "s ::= a\n   |  b\n\na ::= A\n\nb ::= B\n   |  s\n\n");
+  EXPECT_NE(trace.find("dropped the rule of line 2: s ::= error ;\n"
+                       "dropped the rule of line 3: a ::= c A\n"
+                       "dropped the rule of line 4: c ::= error\n"),
+            std::string::npos)
+      << trace;
+  // Without the option, or without the token, nothing changes.
+  EXPECT_EQ(testg(rules), testg(rules, nullptr, false, false));
+  EXPECT_EQ(testg("s : a error ;", nullptr, false, true), "");
+  EXPECT_EQ(testg("s : a | s a ;", nullptr, false, true), "s ::= a { a }\n\n");
+}
 
 TEST(Conversion, VerboseTrace) {
   std::string trace;

@@ -32,12 +32,14 @@ TEST(ManPage, DescribesEveryOption) {
     std::istringstream words(line);
     std::string key;
     if (!(words >> key)) continue;
+    // A long key runs into its colon.
+    if (key.size() > 1 && key.back() == ':') key.pop_back();
     std::string roff;
     for (char c : key) roff += c == '-' ? std::string("\\-") : std::string(1, c);
     EXPECT_TRUE(entries.count(roff)) << key;
     ++options;
   }
-  EXPECT_EQ(options, 21);
+  EXPECT_EQ(options, 23);
 }
 
 TEST(FileNames, ExtensionRules) {

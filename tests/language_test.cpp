@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ebnf_latex.hpp"
+#include "ebnf_simplify.hpp"
 #include "grammar2ebnf.hpp"
 #include "utils.hpp"
 #include "verbose.hpp"
@@ -23,20 +24,31 @@ struct Converted {
   ebnf::EbnfGrammar eg;
 };
 
-Converted convert(ylexer::Lexer& lexer) {
+// The options that change the EBNF: -noerror before the conversion,
+// -simplify after it.
+struct Steps {
+  bool noerror = false;
+  bool simplify = false;
+};
+
+Converted convert(ylexer::Lexer& lexer, Steps steps = {}) {
   grammar::Grammar g = grammar::of_yacc(lexer);
+  if (steps.noerror) grammar::drop_error_rules(g);
   std::string err;
   utils::Writer ew(&err);
   verbose::Verbose v(ew);
   ebnf::EbnfGrammar eg = grammar2ebnf::f(g, v);
+  if (steps.simplify) ebnf::simplify(eg);
   return Converted{std::move(g), std::move(eg)};
 }
 
-Converted convert(std::string_view rules) {
+Converted convert(std::string_view rules, Steps steps = {}) {
   std::string input = "%%\n" + std::string(rules);
   ylexer::Lexer lexer{std::string_view(input)};
-  return convert(lexer);
+  return convert(lexer, steps);
 }
+
+constexpr Steps all_steps[] = {{false, false}, {false, true}, {true, false}, {true, true}};
 
 // The conversion's own cases: recursion on either side, options, common
 // prefixes and suffixes, middle recursion, mutual use.
@@ -52,11 +64,21 @@ TEST(Language, ConversionKeepsIt) {
       "z : a | a | a z | z a ;",
       "v : v ;",
       "w : w a | w b | c | d | ;",
+      "p : e | e ',' p ;",
+      "q : a b | a b ',' q ;",
+      "r : x r | x | ;",
+      "t : E | t E | ;",
+      "u : | u x | u ;",
+      "k : a k | a a | b ;",
+      "s : a | b | error ';' ; a : A | c A ; c : error ; b : B | s ;",
   };
-  for (const char* rules : grammars) {
-    Converted c = convert(rules);
-    auto d = language::compare_all(c.g, c.eg);
-    EXPECT_FALSE(d.has_value()) << rules << ": " << (d ? language::describe(*d) : "");
+  for (Steps steps : all_steps) {
+    for (const char* rules : grammars) {
+      Converted c = convert(rules, steps);
+      auto d = language::compare_all(c.g, c.eg);
+      EXPECT_FALSE(d.has_value()) << rules << " (" << steps.noerror << steps.simplify
+                                  << "): " << (d ? language::describe(*d) : "");
+    }
   }
 }
 
@@ -86,16 +108,22 @@ TEST(Language, CorpusGrammars) {
     ++files;
     int fd = ::open(e.path().c_str(), O_RDONLY);
     ASSERT_GE(fd, 0) << e.path();
-    ylexer::Lexer lexer(fd, e.path().string());
-    Converted c = convert(lexer);
     ::close(fd);
-    for (grammar::Sym s : c.g.def_symbols()) {
-      std::size_t compared = 0;
-      auto d = language::compare(c.g, c.eg, s, {}, &compared);
-      EXPECT_FALSE(d.has_value()) << e.path().filename() << ": " << language::describe(*d);
-      // The sets stay small enough to compare every definition on strings of
-      // four symbols at least (nearly all on six).
-      EXPECT_GE(compared, 4u) << e.path().filename() << ": " << c.g.name(s);
+    for (Steps steps : all_steps) {
+      fd = ::open(e.path().c_str(), O_RDONLY);
+      ASSERT_GE(fd, 0) << e.path();
+      ylexer::Lexer lexer(fd, e.path().string());
+      Converted c = convert(lexer, steps);
+      ::close(fd);
+      for (grammar::Sym s : c.g.def_symbols()) {
+        std::size_t compared = 0;
+        auto d = language::compare(c.g, c.eg, s, {}, &compared);
+        EXPECT_FALSE(d.has_value()) << e.path().filename() << " (" << steps.noerror
+                                    << steps.simplify << "): " << language::describe(*d);
+        // The sets stay small enough to compare every definition on strings of
+        // four symbols at least (nearly all on six).
+        EXPECT_GE(compared, 4u) << e.path().filename() << ": " << c.g.name(s);
+      }
     }
   }
   EXPECT_EQ(files, 13);

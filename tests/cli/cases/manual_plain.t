@@ -31,6 +31,8 @@ See the README of the gramtab sources
   -tokens  :  show every symbol without a definition as a token
   -prefix <name>:  prefix the commands that the file defines with name
   -order   :  print definitions from the start symbol down
+  -noerror :  leave out the rules that use the error token
+  -simplify:  rewrite the EBNF as a reader would write it
   -help  Display this list of options
   --help  Display this list of options
 
@@ -260,3 +262,27 @@ Uses and the index (-links)
    Each of these macros can be defined before the file is input. With
    -main, links are coloured text (\hypersetup, which the document may
    change).
+
+The language without the parser's workings (-noerror, -simplify)
+
+   -noerror leaves out, before the conversion, every rule that uses
+   bison's error token; a definition left without rules goes too, and so
+   does every rule that uses it, as if it derived nothing. Definitions
+   that only the dropped rules used become unreachable (-order shows them
+   so). With -v, each dropped rule is named with its line.
+
+   -simplify rewrites the converted EBNF as a reader writes it, each
+   rewrite keeping the language exactly, until none applies: [ x ] { x }
+   and { x } [ x ] become { x }; { x s } x becomes x { s x } (so { x } x
+   becomes x { x }); [ [ x ] ] and { [ x ] } lose the inner brackets. x and
+   s are sequences; the rewrites apply inside groups, options, repetitions
+   and expanded definitions too. -testg shows the result, and with -rail
+   such a list is one loop with its separator on the rail back.
+   With -v, the number of rewrites.
+
+   GNU bc's
+
+   print_list : print_element | print_element ',' print_list ;
+
+   is print_list ::= { print_element , } print_element, and with
+   -simplify print_list ::= print_element { , print_element }.

@@ -1,0 +1,256 @@
+#include "ebnf_simplify.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace ebnf {
+
+namespace {
+
+// A part of an expression: a node, or (e null) a plain symbol, so that a
+// sequence of symbols and one of symbol nodes compare alike.
+struct Ref {
+  Expr e;
+  Sym s;
+};
+
+Ref ref(Expr e) { return e->kind == ExprKind::Symbol ? Ref{nullptr, e->sym()} : Ref{e, 0}; }
+
+Ref part(Expr e, std::size_t i) {
+  return e->of_syms ? Ref{nullptr, e->syms()[i]} : ref(e->items()[i]);
+}
+
+// The parts of e as a sequence: its items, or e alone.
+void parts_of(Arena& a, Expr e, std::vector<Expr>& out) {
+  out.clear();
+  if (e->kind != ExprKind::Seq) {
+    out.push_back(e);
+  } else if (e->of_syms) {
+    for (Sym s : e->syms()) out.push_back(a.symbol(s));
+  } else {
+    out.assign(e->items().begin(), e->items().end());
+  }
+}
+
+// One pass over an expression, children first, without recursion; nodes
+// shared between trees are rewritten once.
+class Simplifier {
+ public:
+  explicit Simplifier(Arena& a) : a_(a) {}
+
+  Expr run(Expr root) {
+    struct Frame {
+      Expr e;
+      std::uint32_t next;
+    };
+    std::vector<Frame> stack{{root, 0}};
+    std::vector<Expr> values;
+    while (!stack.empty()) {
+      Frame f = stack.back();
+      std::uint32_t n = children(f.e);
+      if (f.next == 0 && n > 0) {
+        if (auto it = done_.find(f.e); it != done_.end()) {
+          values.push_back(it->second);
+          stack.pop_back();
+          continue;
+        }
+      }
+      if (f.next < n) {
+        ++stack.back().next;
+        stack.push_back(Frame{child(f.e, f.next), 0});
+        continue;
+      }
+      stack.pop_back();
+      if (n == 0) {
+        values.push_back(f.e);
+        continue;
+      }
+      std::span<const Expr> kids(values.data() + values.size() - n, n);
+      Expr r = local(rebuild(f.e, kids));
+      values.resize(values.size() - n);
+      done_.emplace(f.e, r);
+      values.push_back(r);
+    }
+    return values.back();
+  }
+
+  std::size_t rewrites = 0;
+
+ private:
+  static std::uint32_t children(Expr e) {
+    switch (e->kind) {
+      case ExprKind::Seq:
+        return e->of_syms ? 0 : e->n;
+      case ExprKind::Choice:
+        return e->n;
+      case ExprKind::Star:
+      case ExprKind::Opt:
+        return 1;
+      case ExprKind::Eps:
+      case ExprKind::Void:
+      case ExprKind::Symbol:
+        return 0;
+    }
+    return 0;
+  }
+  static Expr child(Expr e, std::size_t i) {
+    return e->kind == ExprKind::Star || e->kind == ExprKind::Opt ? e->sub() : e->items()[i];
+  }
+
+  // The node with its rewritten children; itself when none changed.
+  Expr rebuild(Expr e, std::span<const Expr> kids) {
+    bool same = true;
+    for (std::size_t i = 0; i < kids.size() && same; ++i) same = kids[i] == child(e, i);
+    if (same) return e;
+    switch (e->kind) {
+      case ExprKind::Seq:
+        return a_.make_seq(kids);
+      case ExprKind::Choice:
+        return a_.choice(kids);
+      case ExprKind::Star:
+        return a_.star(kids[0]);
+      case ExprKind::Opt:
+        return a_.opt(kids[0]);
+      case ExprKind::Eps:
+      case ExprKind::Void:
+      case ExprKind::Symbol:
+        break;
+    }
+    return e;
+  }
+
+  // The rewrites that apply at the node itself.
+  Expr local(Expr e) {
+    switch (e->kind) {
+      case ExprKind::Opt:
+        // [ [ x ] ]: the inner option is all of it.
+        if (e->sub()->kind == ExprKind::Opt) {
+          ++rewrites;
+          return e->sub();
+        }
+        return e;
+      case ExprKind::Star:
+        // { [ x ] }
+        if (e->sub()->kind == ExprKind::Opt) {
+          ++rewrites;
+          return a_.star(e->sub()->sub());
+        }
+        return e;
+      case ExprKind::Seq:
+        return sequence(e);
+      case ExprKind::Choice:
+      case ExprKind::Eps:
+      case ExprKind::Void:
+      case ExprKind::Symbol:
+        return e;
+    }
+    return e;
+  }
+
+  // The rewrites between neighbours of a sequence, from the left, until
+  // none applies. Each shortens the sequence or moves a loop to the right,
+  // so they end; the bound on rounds is a guard only.
+  Expr sequence(Expr e) {
+    std::vector<Expr> v(e->items().begin(), e->items().end());
+    bool changed = false;
+    std::size_t rounds = 4 * v.size() + 16;
+    for (std::size_t i = 0; i + 1 < v.size() && rounds > 0;) {
+      if (rewrite_at(v, i)) {
+        changed = true;
+        --rounds;
+        i = i > 0 ? i - 1 : 0;
+      } else {
+        ++i;
+      }
+    }
+    return changed ? a_.make_seq(v) : e;
+  }
+
+  bool rewrite_at(std::vector<Expr>& v, std::size_t i) {
+    Expr a = v[i], b = v[i + 1];
+    // [ x ] { x }  and  { x } [ x ]
+    if (a->kind == ExprKind::Opt && b->kind == ExprKind::Star && same_expr(a->sub(), b->sub())) {
+      v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+      ++rewrites;
+      return true;
+    }
+    if (a->kind == ExprKind::Star && b->kind == ExprKind::Opt && same_expr(a->sub(), b->sub())) {
+      v.erase(v.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      ++rewrites;
+      return true;
+    }
+    // { x s } x  becomes  x { s x }, x as long as it goes on.
+    if (a->kind != ExprKind::Star) return false;
+    parts_of(a_, a->sub(), body_);
+    std::size_t most = std::min(body_.size(), v.size() - i - 1), k = 0;
+    while (k < most && same_expr(v[i + 1 + k], body_[k])) ++k;
+    if (k == 0) return false;
+    std::rotate(body_.begin(), body_.begin() + static_cast<std::ptrdiff_t>(k), body_.end());
+    Expr loop = a_.star(a_.make_seq(body_));
+    // The x after the loop moves before it.
+    auto at = v.begin() + static_cast<std::ptrdiff_t>(i);
+    std::rotate(at, at + 1, at + 1 + static_cast<std::ptrdiff_t>(k));
+    v[i + k] = loop;
+    ++rewrites;
+    return true;
+  }
+
+  Arena& a_;
+  std::unordered_map<Expr, Expr> done_;
+  std::vector<Expr> body_;
+};
+
+}  // namespace
+
+bool same_expr(Expr a, Expr b) {
+  std::vector<std::pair<Ref, Ref>> todo{{ref(a), ref(b)}};
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x.e == nullptr || y.e == nullptr) {
+      if (x.e != nullptr || y.e != nullptr || x.s != y.s) return false;
+      continue;
+    }
+    if (x.e == y.e) continue;
+    if (x.e->kind != y.e->kind || x.e->n != y.e->n) return false;
+    switch (x.e->kind) {
+      case ExprKind::Seq:
+      case ExprKind::Choice:
+        for (std::size_t i = 0; i < x.e->n; ++i) todo.emplace_back(part(x.e, i), part(y.e, i));
+        break;
+      case ExprKind::Star:
+      case ExprKind::Opt:
+        todo.emplace_back(ref(x.e->sub()), ref(y.e->sub()));
+        break;
+      case ExprKind::Eps:
+      case ExprKind::Void:
+      case ExprKind::Symbol:
+        break;
+    }
+  }
+  return true;
+}
+
+std::size_t simplify(EbnfGrammar& g) {
+  Simplifier pass(g.arena());
+  std::size_t total = 0;
+  for (Sym s = 0; s < g.names().size(); ++s) {
+    const Entry* entry = g.find(s);
+    if (entry == nullptr) continue;
+    Expr e = entry->expr;
+    // A pass rewrites each node once; a rewrite can make a new node that a
+    // further pass rewrites again. The bound on passes is a guard only.
+    for (int passes = 0; passes < 64; ++passes) {
+      std::size_t before = pass.rewrites;
+      e = pass.run(e);
+      if (pass.rewrites == before) break;
+    }
+    if (e != entry->expr) g.add(s, Entry{e, entry->mode});
+  }
+  total = pass.rewrites;
+  return total;
+}
+
+}  // namespace ebnf

@@ -1,0 +1,24 @@
+// Rewrites of converted EBNF into the forms a reader writes, each keeping
+// the language exactly (-simplify).
+#pragma once
+
+#include <cstddef>
+
+#include "ebnf.hpp"
+
+namespace ebnf {
+
+// Whether two expressions are the same tree (a sequence of symbols and a
+// sequence of symbol nodes alike).
+bool same_expr(Expr a, Expr b);
+
+// Rewrites every definition's expression (expanded ones too) until none of
+// these applies anywhere in it:
+//   [ x ] { x }  and  { x } [ x ]   become  { x }
+//   { x s } x                        becomes x { s x }   (s may be empty)
+//   [ [ x ] ]  and  { [ x ] }        lose the inner brackets
+// where x and s are sequences of one or more items. Returns the number of
+// rewrites made.
+std::size_t simplify(EbnfGrammar& g);
+
+}  // namespace ebnf

@@ -1,0 +1,22 @@
+# -simplify: a right-recursive list becomes x { s x }, one loop with its separator on the rail
+# back; a redundant option before a loop goes.
+=== args
+-simplify
+-rail
+-os
+g.y
+=== file g.y
+%%
+print_list : print_element | print_element ',' print_list ;
+required_eol : ENDOFLINE | required_eol ENDOFLINE | ;
+=== stdout
+@include preamble.tex
+@include rail_preamble.tex
+\newcommand{\ebnftable}{
+\bnfrailname{\bnfleftident{print\bnfunderscore{}list}}
+\bnfraildiagram{\bnfrailloop{\bnfrailt{\bnfrightident{print\bnfunderscore{}element}}}{\bnfrailt{\bnftoken{,}}}}
+
+\bnfrailname{\bnfleftident{required\bnfunderscore{}eol}}
+\bnfraildiagram{\bnfrailchoice{\bnfrailalt{}\bnfrailalt{\bnfrailloop{\bnfrailt{\bnfrightident{ENDOFLINE}}}{}}}}
+
+}

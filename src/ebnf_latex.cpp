@@ -241,6 +241,75 @@ constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
 \endgroup%
 )TEX";
 
+// The macros of the precedence table: a row is a paragraph whose first
+// two columns are boxes, so that the table breaks across columns and pages
+// and fits any line width.
+constexpr std::string_view prec_preamble = R"TEX(\begingroup\makeatletter%
+\ifx\bnfprecrow\undefined%
+\gdef\bnfprecrow#1#2#3{\par\noindent\hangindent=12em\hangafter=1\relax%
+\hbox to3em{\hfil#1}\hskip1em\hbox to8em{#2\hfil}{#3}\par}%
+\fi%
+\ifx\bnfprechead\undefined%
+\gdef\bnfprechead{\bnfprecrow{\bfseries level}{\bfseries associativity}{\bfseries operators}}%
+\fi%
+\ifx\bnfprecstart\undefined%
+\gdef\bnfprecstart{\par\medskip\begingroup\raggedright\bnfprechead}%
+\fi%
+\ifx\bnfprecend\undefined%
+\gdef\bnfprecend{\par\endgroup}%
+\fi%
+\ifx\bnfprecsep\undefined%
+\gdef\bnfprecsep{,\ }%
+\fi%
+\ifx\bnfprecleft\undefined%
+\gdef\bnfprecleft{left}%
+\fi%
+\ifx\bnfprecright\undefined%
+\gdef\bnfprecright{right}%
+\fi%
+\ifx\bnfprecnone\undefined%
+\gdef\bnfprecnone{none}%
+\fi%
+\ifx\bnfprecdash\undefined%
+\gdef\bnfprecdash{--}%
+\fi%
+\endgroup%
+)TEX";
+
+// The precedence table: one \bnfprecrow a declaration, the tightest first.
+void write_precedence(SymbolForms& forms, const std::string& prefix,
+                      const std::vector<PrecRow>& rows) {
+  utils::Writer& out = forms.out();
+  out << "\\newcommand{\\" << prefix << "ebnfprecedence}{\n\\bnfprecstart\n";
+  for (const PrecRow& row : rows) {
+    static constexpr std::string_view assoc[] = {"\\bnfprecleft", "\\bnfprecright", "\\bnfprecnone",
+                                                 "\\bnfprecdash"};
+    out << "\\bnfprecrow{" << static_cast<long long>(row.level) << "}{"
+        << assoc[static_cast<int>(row.assoc)] << "}{";
+    bool first = true;
+    auto sep = [&] {
+      if (!first) out << "\\bnfprecsep{}";
+      first = false;
+    };
+    for (const PrecOperator& op : row.operators) {
+      if (op.rules.empty()) {
+        sep();
+        forms.right(op.sym);
+        continue;
+      }
+      for (const auto& rule : op.rules) {
+        sep();
+        for (std::size_t i = 0; i < rule.size(); ++i) {
+          if (i > 0) out << ' ';
+          forms.right(rule[i]);
+        }
+      }
+    }
+    out << "}\n";
+  }
+  out << "\\bnfprecend\n}\n";
+}
+
 bool letters_only(std::string_view s) {
   for (char c : s) {
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
@@ -254,6 +323,7 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
                                         const LatexOptions& options) {
   std::set<std::string, std::less<>> used{"ebnftable"};
   if (options.links) used.insert("ebnfindex");
+  if (options.prec) used.insert("ebnfprecedence");
   // A name that the document has already cannot be defined again.
   auto taken = [&](const std::string& name) { return latex_reserved(options.prefix + name); };
   auto ends = [&](const std::string& name) { return options.prefix.empty() && name.starts_with("end"); };
@@ -263,6 +333,7 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
   std::vector<std::string> out;
   for (const auto& g : groups) {
     if (letters_only(g.group_name) && !(options.links && g.group_name == "ebnfindex") &&
+        !(options.prec && g.group_name == "ebnfprecedence") &&
         !taken(g.group_name) && !ends(g.group_name)) {
       out.push_back(g.group_name);
       continue;
@@ -283,7 +354,7 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
 void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
               const std::vector<Sym>& symbols, const std::vector<OutputGroup>& groups,
               const std::vector<std::string>& commands, const LatexOptions& options,
-              const std::vector<char>& unreachable) {
+              const std::vector<char>& unreachable, const std::vector<PrecRow>& precedence) {
   const std::string& p = options.prefix;
   SymbolForms forms(out, g, d, options.links, p);
   std::optional<Uses> uses;
@@ -300,6 +371,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   out << preamble;
   if (options.links) out << links_preamble;
   if (options.order) out << order_preamble;
+  if (options.prec) out << prec_preamble;
   if (options.rail) {
     out << rail_preamble;
   } else {
@@ -324,6 +396,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   // settled.
   if (groups.empty()) {
     body("ebnftable", symbols);
+    if (options.prec) write_precedence(forms, p, precedence);
     if (uses) uses->write_index(symbols, p);
     return;
   }
@@ -334,6 +407,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
         << "\\" << p << commands[i] << "\n\n";
   }
   out << "}\n";
+  if (options.prec) write_precedence(forms, p, precedence);
   if (uses) uses->write_index(symbols, p);
 }
 
@@ -351,6 +425,7 @@ void make_latex_top(utils::Writer& out, std::string_view name, const LatexOption
                  "\\hypersetup{colorlinks=true,linkcolor=blue}\n\\usepackage{multicol}\n");
   }
   out << head << name << "}\n\\" << options.prefix << "ebnftable\n\n";
+  if (options.prec) out << "\\" << options.prefix << "ebnfprecedence\n\n";
   if (options.links) out << "\\newpage\n\\" << options.prefix << "ebnfindex\n\n";
   out << "\\end{document}\n";
 }

@@ -27,11 +27,28 @@ extern const std::string_view preamble;
 // then all defined only where the document has not defined them.
 // With order, the definitions that the start symbol cannot reach stand
 // after \bnfunreachable.
+// With prec, the file also defines \ebnfprecedence, the operator
+// precedence table, and the main document prints it after the grammar.
 struct LatexOptions {
   bool links = false;
   bool rail = false;
   std::string prefix;
   bool order = false;
+  bool prec = false;
+};
+
+// One row of the precedence table: a declaration's associativity and its
+// operators. An operator that the rules use only after %prec is shown by
+// the rules that take its level (`rules`, each a list of symbols).
+struct PrecOperator {
+  Sym sym;
+  std::vector<std::vector<Sym>> rules;
+};
+enum class Assoc { Left, Right, None, Precedence };
+struct PrecRow {
+  int level;  // from 1, the loosest
+  Assoc assoc;
+  std::vector<PrecOperator> operators;
 };
 
 // LaTeX command names for the groups: a name of ASCII letters is kept;
@@ -44,11 +61,13 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
 
 // The whole generated file. `commands` holds one command name per group;
 // `unreachable` (by symbol, or empty) marks the definitions that stand
-// after \bnfunreachable in their table.
+// after \bnfunreachable in their table; with options.prec, `precedence`
+// holds the rows of the precedence table, the tightest first.
 void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
               const std::vector<Sym>& symbols, const std::vector<OutputGroup>& groups,
               const std::vector<std::string>& commands, const LatexOptions& options = {},
-              const std::vector<char>& unreachable = {});
+              const std::vector<char>& unreachable = {},
+              const std::vector<PrecRow>& precedence = {});
 
 // The sample main document that inputs the generated file `name`; with
 // links, it also prints the index after the tables.

@@ -132,6 +132,27 @@ struct TokenAlias {
   bool operator==(const TokenAlias&) const = default;
 };
 
+// A precedence declaration: %left, %right, %nonassoc or %precedence and
+// its operators, each by the name of its symbol (a literal's text) and as
+// written ('+', "<=", UMINUS).
+struct PrecOperator {
+  std::string name;
+  std::string written;
+  bool literal = false;
+  bool operator==(const PrecOperator&) const = default;
+};
+struct PrecLevel {
+  std::string directive;  // "%left", ...
+  std::vector<PrecOperator> operators;
+  bool operator==(const PrecLevel&) const = default;
+};
+// A rule that takes its precedence from a %prec token.
+struct PrecUse {
+  Sym name;  // of its definition
+  Rule rule;
+  std::string token;  // the symbol's name (a literal's text)
+};
+
 struct Definition {
   Sym name;
   std::span<const Rule> rules;  // set when the parse ends
@@ -189,6 +210,12 @@ class Grammar {
   // Token aliases, in declaration order (read only when asked).
   const std::vector<TokenAlias>& token_aliases() const { return aliases_; }
   std::vector<TokenAlias>& token_aliases() { return aliases_; }
+  // Precedence declarations in order, loosest first, and the rules with
+  // %prec (read with the declarations only).
+  const std::vector<PrecLevel>& precedence() const { return precedence_; }
+  std::vector<PrecLevel>& precedence() { return precedence_; }
+  const std::vector<PrecUse>& prec_uses() const { return prec_uses_; }
+  void add_prec_use(PrecUse u) { prec_uses_.push_back(std::move(u)); }
   // The symbol that the first %start names; empty when there is none, or
   // when the declarations were not read.
   const std::string& start_name() const { return start_; }
@@ -208,6 +235,8 @@ class Grammar {
   std::unique_ptr<PragmaLog> log_ = std::make_unique<PragmaLog>();
   std::vector<TokenAlias> aliases_;
   std::string start_;
+  std::vector<PrecLevel> precedence_;
+  std::vector<PrecUse> prec_uses_;
   // (first symbol, line) of each rule with symbols, when asked for; sorted
   // on the first lookup.
   mutable std::vector<std::pair<const Sym*, long long>> rule_lines_;
@@ -238,16 +267,18 @@ void Grammar::keep_rules(Keep&& keep) {
 
 // Reads what the grammar's declarations tell beyond the rules: the (name,
 // alias) pairs of %token declarations (each %token, then entries "NAME
-// [number] ["alias"]" or 'c', up to the next directive or ';') and the
-// symbol of the first %start.
+// [number] ["alias"]" or 'c', up to the next directive or ';'), the
+// symbol of the first %start, and the precedence declarations.
 class DeclarationReader {
  public:
   void feed(const ylexer::Token& t, const ylexer::Lexer& lexer);
   std::vector<TokenAlias>& pairs() { return pairs_; }
   std::string& start() { return start_; }
+  std::vector<PrecLevel>& precedence() { return levels_; }
 
  private:
-  enum class State { Outside, Entry, AfterName, AfterNumber };
+  enum class State { Outside, Entry, AfterName, AfterNumber, Precedence };
+  std::vector<PrecLevel> levels_;
   State state_ = State::Outside;
   std::string name_;
   std::vector<TokenAlias> pairs_;

@@ -56,6 +56,7 @@ class Parser {
     if (aliases_) {
       g_.token_aliases() = std::move(aliases_->pairs());
       g_.start_name() = std::move(aliases_->start());
+      g_.precedence() = std::move(aliases_->precedence());
     }
     return std::move(g_);
   }
@@ -237,9 +238,11 @@ class Parser {
         case Kind::Directive: {
           const std::string_view d = t.t.text;
           if (d == "%prec") {
-            // Its symbol, whatever the token, is dropped.
+            // Its symbol, whatever the token, is not part of the rule; with
+            // the declarations, the rule's precedence is kept.
             Tok dropped = next();
             if (dropped.t.kind == Kind::RulesEnd) parse_error("bar or semicolon", dropped);
+            if (aliases_) prec_ = std::string(dropped.t.text);
           } else if (d == "%empty") {
             if (has_symbol) empty_error(t.pos);
             has_empty = true;
@@ -296,16 +299,32 @@ class Parser {
   void end_of_rule() {
     Rule r = g_.pool().finish();
     if (rule_lines_ && !r.empty()) g_.add_rule_line(r, first_line_);
+    if (prec_) g_.add_prec_use(PrecUse{current_->name, r, std::move(*prec_)});
+    prec_.reset();
     g_.add_rule(r);
   }
 
   ylexer::Lexer& lexer_;
   bool rule_lines_;
   long long first_line_ = 0;  // of the rule being read, once it has a symbol
+  std::optional<std::string> prec_;  // the %prec token of the rule being read
   Grammar g_;
   Definition* current_ = nullptr;  // the definition being read, or null
   std::optional<DeclarationReader> aliases_;  // when asked for
 };
+
+}  // namespace
+
+namespace {
+
+// A literal as the grammar writes it: a string with its text as written, a
+// character with the escapes that the lexer resolved.
+std::string written_literal(std::string_view text, const ylexer::Lexer& lexer) {
+  if (lexer.raw_quote() == '"') return "\"" + std::string(lexer.raw_literal()) + "\"";
+  if (text == "'") return "'\\''";
+  if (text == "\\") return "'\\\\'";
+  return "'" + std::string(text) + "'";
+}
 
 }  // namespace
 
@@ -315,6 +334,11 @@ void DeclarationReader::feed(const ylexer::Token& t, const ylexer::Lexer& lexer)
   switch (t.kind) {
     case Kind::Directive:
       state_ = t.text == "%token" ? State::Entry : State::Outside;
+      if (t.text == "%left" || t.text == "%right" || t.text == "%nonassoc" ||
+          t.text == "%precedence") {
+        levels_.push_back(PrecLevel{std::string(t.text), {}});
+        state_ = State::Precedence;
+      }
       return;
     case Kind::Semicolon:
     case Kind::RulesEnd:
@@ -326,6 +350,16 @@ void DeclarationReader::feed(const ylexer::Token& t, const ylexer::Lexer& lexer)
       break;
   }
   if (state_ == State::Outside) return;
+  if (state_ == State::Precedence) {
+    // Names and literals; token numbers after names are not operators.
+    if (t.kind == Kind::Ident && !is_number(t.text)) {
+      levels_.back().operators.push_back(PrecOperator{std::string(t.text), std::string(t.text), false});
+    } else if (t.kind == Kind::Literal) {
+      levels_.back().operators.push_back(
+          PrecOperator{std::string(t.text), written_literal(t.text, lexer), true});
+    }
+    return;
+  }
   if (t.kind == Kind::Ident) {
     if (!is_number(t.text)) {
       name_ = t.text;

@@ -139,6 +139,8 @@ constexpr OptionSpec options[] = {
      [](Scan& s, const std::string&) { s.settings.noerror = true; }},
     {"-simplify", false, ":  rewrite the EBNF as a reader would write it",
      [](Scan& s, const std::string&) { s.settings.simplify = true; }},
+    {"-prec", false, "    :  also typeset the operator precedence table",
+     [](Scan& s, const std::string&) { s.settings.latex.prec = true; }},
 };
 
 const OptionSpec* find_option(std::string_view key) {

@@ -61,6 +61,8 @@ struct Converted {
   std::vector<std::string> commands;      // one LaTeX command per group
   // With -order: by symbol, whether the start symbol cannot reach it.
   std::vector<char> unreachable;
+  // With -prec: the precedence table, the tightest level first.
+  std::vector<ebnf::PrecRow> precedence;
 
   // Puts the definitions in the order from the start symbol down (the
   // %start symbol, else the first definition), inside each group.

@@ -67,6 +67,58 @@ void Converted::order_top_down() {
   }
 }
 
+namespace {
+
+// The rows of the precedence table, the tightest level first. Operators
+// become symbols of the grammar (a literal that only a declaration names
+// is a literal too), so that they are shown as the rules' symbols are.
+std::vector<ebnf::PrecRow> precedence_rows(grammar::Grammar& g, verbose::Verbose& v) {
+  const auto& levels = g.precedence();
+  std::vector<char> in_rules(g.names().size(), 0);
+  for (grammar::Sym d : g.def_symbols()) {
+    for (grammar::Rule r : g.find_definition(d)->rules) {
+      for (grammar::Sym x : r) in_rules[x] = 1;
+    }
+  }
+  std::vector<ebnf::PrecRow> rows;
+  for (std::size_t i = levels.size(); i-- > 0;) {
+    const grammar::PrecLevel& level = levels[i];
+    std::string_view d = level.directive;
+    ebnf::PrecRow row{static_cast<int>(i + 1),
+                      d == "%left"    ? ebnf::Assoc::Left
+                      : d == "%right" ? ebnf::Assoc::Right
+                      : d == "%nonassoc" ? ebnf::Assoc::None
+                                         : ebnf::Assoc::Precedence,
+                      {}};
+    for (const grammar::PrecOperator& op : level.operators) {
+      grammar::Sym s = g.intern(op.name);
+      if (op.literal) g.add_literal(s);
+      ebnf::PrecOperator shown{s, {}};
+      // A pseudo-token: the rules that take its level show it.
+      if (s >= in_rules.size() || !in_rules[s]) {
+        for (const grammar::PrecUse& u : g.prec_uses()) {
+          if (u.token == op.name) shown.rules.emplace_back(u.rule.begin(), u.rule.end());
+        }
+      }
+      row.operators.push_back(std::move(shown));
+    }
+    rows.push_back(std::move(row));
+  }
+  v.exe([&] {
+    if (levels.empty()) v.os() << "no precedence declarations\n";
+    for (std::size_t i = levels.size(); i-- > 0;) {
+      v.os() << "precedence " << static_cast<long long>(i + 1) << ' '
+             << std::string_view(levels[i].directive).substr(1) << ':';
+      for (const auto& op : levels[i].operators) v.os() << ' ' << op.written;
+      v.os() << '\n';
+    }
+    v.os().flush();
+  });
+  return rows;
+}
+
+}  // namespace
+
 std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions& o,
                                     verbose::Verbose& v, utils::Writer& out) {
   if (o.until == Until::Tokens) {
@@ -76,7 +128,8 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
   // Aliases and the order change the EBNF and the LaTeX only; the dumps
   // before them stay as they are.
   grammar::Grammar g = grammar::of_yacc(
-      lexer, (o.aliases || o.order) && o.until != Until::Grammar, o.noerror && v.enabled());
+      lexer, (o.aliases || o.order || o.latex.prec) && o.until != Until::Grammar,
+      o.noerror && v.enabled());
   if (o.until == Until::Grammar) {
     g.dump(out);
     return nullptr;
@@ -92,12 +145,15 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
       v.os().flush();
     });
   }
+  std::vector<ebnf::PrecRow> precedence;
+  if (o.latex.prec && o.until == Until::Latex) precedence = precedence_rows(g, v);
   display::TokenDefs defs;
   if (o.token_text) defs = display::tok_defs_of_text(o.token_text(), v);
   if (o.aliases) {
     for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
   }
   auto c = std::make_unique<Converted>(std::move(g), defs, o.tokens, v);
+  c->precedence = std::move(precedence);
   if (o.simplify) {
     std::size_t rewrites = ebnf::simplify(c->ebnf);
     v.printf("-simplify: " + std::to_string(rewrites) + " rewrites\n");
@@ -118,7 +174,8 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
 }
 
 void write_latex(utils::Writer& out, Converted& c, const ebnf::LatexOptions& o) {
-  ebnf::to_latex(out, c.ebnf, c.display, c.symbols, c.groups, c.commands, o, c.unreachable);
+  ebnf::to_latex(out, c.ebnf, c.display, c.symbols, c.groups, c.commands, o, c.unreachable,
+                 c.precedence);
 }
 
 }  // namespace gramtab

@@ -247,3 +247,97 @@ TEST(GroupCommands, NamesLatexHasAlready) {
 }
 
 }  // namespace
+
+namespace {
+
+// The precedence table that -prec writes for a grammar (the whole input,
+// declarations too), and what -v says of it.
+struct PrecOut {
+  std::string table, verbose;
+};
+
+PrecOut prec_of(std::string_view input, bool links = false, bool aliases = false) {
+  ylexer::Lexer lexer{input};
+  std::string out, err;
+  utils::Writer ow(&out), ew(&err);
+  verbose::Verbose v(ew);
+  v.on();
+  gramtab::PipelineOptions o;
+  o.latex.prec = true;
+  o.latex.links = links;
+  o.aliases = aliases;
+  auto c = gramtab::pipeline(lexer, o, v, ow);
+  gramtab::write_latex(ow, *c, o.latex);
+  ow.flush();
+  ew.flush();
+  PrecOut r;
+  std::size_t at = out.find("\\newcommand{\\ebnfprecedence}{\n");
+  if (at != std::string::npos) r.table = out.substr(at, out.find("\n}\n", at) + 3 - at);
+  for (std::size_t i = 0, end; (end = err.find('\n', i)) != std::string::npos; i = end + 1) {
+    std::string_view line(err.data() + i, end - i);
+    if (line.starts_with("precedence ") || line == "no precedence declarations") {
+      r.verbose += std::string(line) + "\n";
+    }
+  }
+  return r;
+}
+
+const char* const prec_head = "\\newcommand{\\ebnfprecedence}{\n\\bnfprecstart\n";
+const char* const prec_tail = "\\bnfprecend\n}\n";
+
+// Levels tightest first with each associativity; literal, named and
+// aliased operators; a pseudo-token shown by the two rules that take its
+// level; declarations between rules; declarations in comments and code.
+TEST(Precedence, Tables) {
+  struct {
+    const char* name;
+    const char* input;
+    const char* rows;
+    const char* verbose;
+    bool aliases = false;
+  } cases[] = {
+      {"levels",
+       "%token NUM\n%left '+' '-'\n%left '*' DIV\n%right '^'\n%nonassoc LT 300\n%%\n"
+       "e : e '+' e | e '-' e | e '*' e | e DIV e | e '^' e | e LT e | NUM ;\n",
+       "\\bnfprecrow{4}{\\bnfprecnone}{\\bnfrightident{LT}}\n"
+       "\\bnfprecrow{3}{\\bnfprecright}{\\bnftoken{\\bnfcircum{}}}\n"
+       "\\bnfprecrow{2}{\\bnfprecleft}{\\bnftoken{*}\\bnfprecsep{}\\bnfrightident{DIV}}\n"
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnftoken{+}\\bnfprecsep{}\\bnftoken{-}}\n",
+       "precedence 4 nonassoc: LT\nprecedence 3 right: '^'\nprecedence 2 left: '*' DIV\n"
+       "precedence 1 left: '+' '-'\n"},
+      {"pseudo_token",
+       "%left '-'\n%precedence UMINUS\n%%\n"
+       "e : e '-' e | '-' e %prec UMINUS | NOT e %prec UMINUS | N ;\n",
+       "\\bnfprecrow{2}{\\bnfprecdash}{\\bnftoken{-} \\bnfrightident{e}\\bnfprecsep{}"
+       "\\bnfrightident{NOT} \\bnfrightident{e}}\n"
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnftoken{-}}\n",
+       "precedence 2 precedence: UMINUS\nprecedence 1 left: '-'\n"},
+      {"between_rules",
+       "%%\n%left OR ;\ne : e OR e | e AND e | N ;\n%left AND ;\n",
+       "\\bnfprecrow{2}{\\bnfprecleft}{\\bnfrightident{AND}}\n"
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnfrightident{OR}}\n",
+       "precedence 2 left: AND\nprecedence 1 left: OR\n"},
+      {"comments_and_code",
+       "%{\n%left IN_CODE\n%}\n/* %left IN_COMMENT */\n%left '+' // %right NOT_HERE\n"
+       "%code { char *s = \"%left IN_STRING\"; }\n%%\ne : e '+' e | N ;\n",
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnftoken{+}}\n", "precedence 1 left: '+'\n"},
+      {"aliases",
+       "%token LE \"<=\"\n%nonassoc \"<=\"\n%%\ne : e \"<=\" e | N ;\n",
+       "\\bnfprecrow{1}{\\bnfprecnone}{\\bnftoken{\\bnfless{}=}}\n",
+       "precedence 1 nonassoc: \"<=\"\n", true},
+      {"none", "%%\ne : N ;\n", "", "no precedence declarations\n"},
+  };
+  for (const auto& c : cases) {
+    PrecOut r = prec_of(c.input, false, c.aliases);
+    EXPECT_EQ(r.table, prec_head + std::string(c.rows) + prec_tail) << c.name;
+    EXPECT_EQ(r.verbose, c.verbose) << c.name;
+  }
+}
+
+// With links, an operator that is a defined symbol links to its definition.
+TEST(Precedence, Links) {
+  PrecOut r = prec_of("%left op\n%%\ne : e op e | N ;\nop : '+' ;\n", true);
+  EXPECT_NE(r.table.find("\\bnfprecrow{1}{\\bnfprecleft}{\\bnflink{"), std::string::npos) << r.table;
+}
+
+}  // namespace

@@ -33,6 +33,7 @@ See the README of the gramtab sources
   -order   :  print definitions from the start symbol down
   -noerror :  leave out the rules that use the error token
   -simplify:  rewrite the EBNF as a reader would write it
+  -prec     :  also typeset the operator precedence table
   -help  Display this list of options
   --help  Display this list of options
 
@@ -286,3 +287,20 @@ The language without the parser's workings (-noerror, -simplify)
 
    is print_list ::= { print_element , } print_element, and with
    -simplify print_list ::= print_element { , print_element }.
+
+Operator precedence (-prec)
+
+   With -prec, the file also defines \ebnfprecedence (prefixed like the
+   other commands), the grammar's operator precedence table: one row per
+   %left, %right, %nonassoc or %precedence declaration, the tightest
+   binding first, each \bnfprecrow{level}{associativity}{operators}. The
+   level counts from 1 for the loosest declaration, as bison numbers
+   them; the associativity is \bnfprecleft, \bnfprecright, \bnfprecnone,
+   or \bnfprecdash for %precedence; the operators are shown as the tables
+   show them, joined by \bnfprecsep. A token that the rules use only
+   after %prec (UMINUS) is shown by the rules that take its level, as
+   EBNF text (- exp). \bnfprecstart, \bnfprechead and \bnfprecend frame
+   the table. Each of these macros can be defined before the file is
+   input. -main prints the table after the grammar. With -v, one line per
+   level, tightest first: precedence N ASSOC: OPERATORS, the operators as
+   the grammar writes them.

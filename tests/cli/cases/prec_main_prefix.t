@@ -1,0 +1,60 @@
+# -prec: the precedence table, prefixed like the other commands, after the tables; a
+# pseudo-token shown by the rule that takes its level; -main prints the table after the grammar.
+=== args
+-prec
+-main
+-prefix
+P
+g.y
+=== file g.y
+%left '+'
+%precedence NEG
+%%
+e : e '+' e | '-' e %prec NEG | N ;
+=== out g.tex
+@include preamble.tex
+@include prec_preamble.tex
+\newlength\Prulelhs
+\newlength\Prulemid
+\newlength\Prulerhs
+\newcommand{\Pebnftable}{
+\settowidth\Prulelhs{e}
+\settowidth\Prulemid{::=}
+\setlength\Prulerhs{\textwidth}
+\addtolength\Prulerhs{-\Prulelhs}
+\addtolength\Prulerhs{-\Prulemid}
+\addtolength\Prulerhs{-6\tabcolsep}
+
+\begin{longtable}{lrl}
+\bnfleftident{e} & \bnfdef &
+  \begin{minipage}[t]{\Prulerhs}
+  \raggedright
+  \bnfrightident{e} \bnftoken{+} \bnfrightident{e}\strut
+  \end{minipage}\\
+  &  \bnfor{}  &
+  \begin{minipage}[t]{\Prulerhs}
+  \raggedright
+  \bnftoken{-} \bnfrightident{e}\strut
+  \end{minipage}\\
+  &  \bnfor{}  &
+  \begin{minipage}[t]{\Prulerhs}
+  \raggedright
+  \bnfrightident{N}\strut
+  \end{minipage}\\
+
+\end{longtable}
+}
+\newcommand{\Pebnfprecedence}{
+\bnfprecstart
+\bnfprecrow{2}{\bnfprecdash}{\bnftoken{-} \bnfrightident{e}}
+\bnfprecrow{1}{\bnfprecleft}{\bnftoken{+}}
+\bnfprecend
+}
+=== out g_main.tex
+@include main_head.tex
+\input{g.tex}
+\Pebnftable
+
+\Pebnfprecedence
+
+\end{document}

@@ -5,7 +5,8 @@
 // bits of the first byte choose the options: 1 -a, 2 -links, 4 -rail,
 // 8 -tokens, 16 -prefix, 32 -order, 64 -simplify, 128 -noerror; the
 // language check covers the grammar as -noerror left it and the EBNF as
-// -simplify rewrote it. Errors that end a run are ordinary outcomes here.
+// -simplify rewrote it. Bit 2 of the last byte sets -prec. Errors that end
+// a run are ordinary outcomes here.
 // Diagrams draw what the tables print, each expansion once: LaTeX with -rail
 // larger than a fixed multiple of the tables' LaTeX is a finding, as a crash is.
 #include <cstddef>
@@ -70,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   latex_options.rail = !input.empty() && (input.front() & 4);
   if (!input.empty() && (input.front() & 16)) latex_options.prefix = "P";
   latex_options.order = !input.empty() && (input.front() & 32);
+  latex_options.prec = !input.empty() && (input.back() & 2);
   try {
     ylexer::Lexer lexer(grammar_text);
     gramtab::PipelineOptions tokens_only;

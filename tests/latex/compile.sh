@@ -96,6 +96,12 @@ compile postgresql-tokens "$corpus/postgresql-gram.y" -tokens
 compile_links order "$fixtures/order.y" -order
 compile_links order-rail "$fixtures/order.y" -order -rail
 compile_links jq-order "$corpus/jq-parser.y" -order -a
+# The precedence tables, with links and aliases, beside tables and diagrams;
+# a grammar without declarations has an empty one.
+for g in postgresql-gram jq-parser onetrueawk-awkgram li-read; do
+  compile_links "$g-prec" "$corpus/$g.y" -prec -a
+done
+compile_links awk-prec-rail "$corpus/onetrueawk-awkgram.y" -prec -rail -noerror -simplify
 
 # Two grammars in one document, each file made with its own prefix: typeset
 # twice with no error and no undefined reference, each table command prints

@@ -17,8 +17,14 @@ int hex_digit(char c) {
   return -1;
 }
 
-// The quoted text starting at text[i] (a double quote), escapes replaced.
-std::optional<std::string> quoted(std::string_view text, std::size_t i) {
+// The quoted text starting at text[i] (a double quote), escapes replaced;
+// none, with what went wrong in `problem`, when it cannot be read.
+std::optional<std::string> quoted(std::string_view text, std::size_t i,
+                                  TextProblem* problem = nullptr) {
+  auto fail = [&](TextProblem p) -> std::optional<std::string> {
+    if (problem != nullptr) *problem = p;
+    return std::nullopt;
+  };
   std::string out;
   for (++i; i < text.size(); ++i) {
     char c = text[i];
@@ -27,7 +33,7 @@ std::optional<std::string> quoted(std::string_view text, std::size_t i) {
       out.push_back(c);
       continue;
     }
-    if (++i >= text.size()) return std::nullopt;
+    if (++i >= text.size()) return fail(TextProblem::UnclosedQuote);
     char e = text[i];
     switch (e) {
       case '\\':
@@ -48,25 +54,26 @@ std::optional<std::string> quoted(std::string_view text, std::size_t i) {
         out.push_back('\r');
         break;
       case 'x': {
-        if (i + 2 >= text.size()) return std::nullopt;
+        if (i + 2 >= text.size()) return fail(TextProblem::UnclosedQuote);
         int h = hex_digit(text[i + 1]), l = hex_digit(text[i + 2]);
-        if (h < 0 || l < 0) return std::nullopt;
+        if (h < 0 || l < 0) return fail(TextProblem::BadEscape);
         out.push_back(static_cast<char>(h * 16 + l));
         i += 2;
         break;
       }
       default: {
-        if (i + 2 >= text.size()) return std::nullopt;
+        if (digit(e) < 0) return fail(TextProblem::BadEscape);
+        if (i + 2 >= text.size()) return fail(TextProblem::UnclosedQuote);
         int a = digit(e), b = digit(text[i + 1]), c3 = digit(text[i + 2]);
-        if (a < 0 || b < 0 || c3 < 0) return std::nullopt;
+        if (a < 0 || b < 0 || c3 < 0) return fail(TextProblem::BadEscape);
         int value = a * 100 + b * 10 + c3;
-        if (value > 255) return std::nullopt;
+        if (value > 255) return fail(TextProblem::BadEscape);
         out.push_back(static_cast<char>(value));
         i += 2;
       }
     }
   }
-  return std::nullopt;
+  return fail(TextProblem::UnclosedQuote);
 }
 
 void add_def(TokenDefs& defs, std::string word, std::string shown, verbose::Verbose& v) {
@@ -88,6 +95,12 @@ std::string read_text(std::string_view rest) {
   std::size_t k = 0;
   while (k < rest.size() && !is_white(rest[k])) ++k;
   return std::string(rest.substr(0, k));
+}
+
+TextProblem text_problem(std::string_view rest) {
+  TextProblem problem = TextProblem::None;
+  if (!rest.empty() && rest[0] == '"') quoted(rest, 0, &problem);
+  return problem;
 }
 
 std::pair<std::string, std::string> read_pair(std::string_view line) {

@@ -24,6 +24,12 @@ struct TokenDefs {
   TokenList nonterminal_defs;  // lines "%WORD text", the word without its '%'
 };
 
+// What reading a token-file text found wrong: a quoted text that is not
+// closed, or that holds an escape it does not know. The reader then takes
+// the first word as it is written.
+enum class TextProblem { None, UnclosedQuote, BadEscape };
+TextProblem text_problem(std::string_view rest);
+
 // One line of a token file: (token word, display text).
 std::pair<std::string, std::string> read_pair(std::string_view line);
 // The display text of a token-file line after its word and blanks: a quoted

@@ -146,6 +146,15 @@ struct PrecLevel {
   std::vector<PrecOperator> operators;
   bool operator==(const PrecLevel&) const = default;
 };
+// A token declared by name (%token, %left, %right, %nonassoc,
+// %precedence) and the line of that declaration.
+struct DeclaredToken {
+  std::string name;     // a literal's text
+  std::string written;  // as the grammar writes it: NAME, '+', "<="
+  long long line;
+  bool literal = false;
+};
+
 // A rule that takes its precedence from a %prec token.
 struct PrecUse {
   Sym name;  // of its definition
@@ -200,6 +209,12 @@ class Grammar {
   void add_rule(Rule r) { rules_.push(r); }
   void end_rules(Definition& d);
   void add_rule_line(Rule r, long long line) { rule_lines_.emplace_back(r.data(), line); }
+  // The line of a symbol's first definition and of its first use in a
+  // rule, when the grammar was read with lines; 0 when not known.
+  void add_def_line(Sym s, long long line) { first_line(def_lines_, s, line); }
+  void add_use_line(Sym s, long long line) { first_line(use_lines_, s, line); }
+  long long def_line(Sym s) const { return s < def_lines_.size() ? def_lines_[s] : 0; }
+  long long use_line(Sym s) const { return s < use_lines_.size() ? use_lines_[s] : 0; }
   // The line a rule with symbols starts on; 0 when it is not known.
   long long rule_line(Rule r) const;
   // Keeps only the rules for which keep(definition, rule) holds, and only
@@ -215,6 +230,9 @@ class Grammar {
   const std::vector<PrecLevel>& precedence() const { return precedence_; }
   std::vector<PrecLevel>& precedence() { return precedence_; }
   const std::vector<PrecUse>& prec_uses() const { return prec_uses_; }
+  // Tokens declared by name, in order (read with the declarations only).
+  const std::vector<DeclaredToken>& declared() const { return declared_; }
+  std::vector<DeclaredToken>& declared() { return declared_; }
   void add_prec_use(PrecUse u) { prec_uses_.push_back(std::move(u)); }
   // The symbol that the first %start names; empty when there is none, or
   // when the declarations were not read.
@@ -237,10 +255,16 @@ class Grammar {
   std::string start_;
   std::vector<PrecLevel> precedence_;
   std::vector<PrecUse> prec_uses_;
+  std::vector<DeclaredToken> declared_;
   // (first symbol, line) of each rule with symbols, when asked for; sorted
   // on the first lookup.
   mutable std::vector<std::pair<const Sym*, long long>> rule_lines_;
   mutable bool lines_sorted_ = false;
+  std::vector<long long> def_lines_, use_lines_;  // by Sym
+  static void first_line(std::vector<long long>& lines, Sym s, long long line) {
+    if (s >= lines.size()) lines.resize(static_cast<std::size_t>(s) + 1, 0);
+    if (lines[s] == 0) lines[s] = line;
+  }
   // Rule lists made by keep_rules.
   std::deque<std::vector<Rule>> kept_;
 };
@@ -275,8 +299,10 @@ class DeclarationReader {
   std::vector<TokenAlias>& pairs() { return pairs_; }
   std::string& start() { return start_; }
   std::vector<PrecLevel>& precedence() { return levels_; }
+  std::vector<DeclaredToken>& declared() { return declared_; }
 
  private:
+  std::vector<DeclaredToken> declared_;
   enum class State { Outside, Entry, AfterName, AfterNumber, Precedence };
   std::vector<PrecLevel> levels_;
   State state_ = State::Outside;

@@ -26,7 +26,16 @@ struct Tok {
 struct Stop {
   Tok tok;
   std::optional<Sym> left;
+  long long left_line = 0;  // the line of the left symbol
 };
+
+// The line a token ends on. A word is known to end only once the byte after
+// it has been read, which counts in the position: a word that ends its line
+// leaves the position at the start of the next one.
+long long line_of(Kind kind, Pos pos) {
+  bool word = kind == Kind::Ident || kind == Kind::Directive || kind == Kind::Literal;
+  return word && pos.second == 1 ? pos.first - 1 : pos.first;
+}
 
 bool is_number(std::string_view s) {
   if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -57,6 +66,7 @@ class Parser {
       g_.token_aliases() = std::move(aliases_->pairs());
       g_.start_name() = std::move(aliases_->start());
       g_.precedence() = std::move(aliases_->precedence());
+      g_.declared() = std::move(aliases_->declared());
     }
     return std::move(g_);
   }
@@ -103,7 +113,7 @@ class Parser {
     Stop at{first, std::nullopt};
     for (;;) {
       if (at.left) {
-        at = parse_definition(*at.left);
+        at = parse_definition(*at.left, at.left_line);
         continue;
       }
       const Tok& tok = at.tok;
@@ -118,9 +128,10 @@ class Parser {
           break;
         case Kind::Ident: {
           Sym s = g_.intern(tok.t.text);
+          long long line = line_of(tok.t.kind, tok.pos);
           Tok c = next();
           if (c.t.kind != Kind::Colon) parse_error(ylexer::string_of_token(ylexer::colon()), c);
-          at = parse_definition(s);
+          at = parse_definition(s, line);
           break;
         }
         case Kind::Bar:
@@ -146,9 +157,10 @@ class Parser {
 
   // A definition of s, after its colon: an optional local pragma, then its
   // rules.
-  Stop parse_definition(Sym s) {
+  Stop parse_definition(Sym s, long long line) {
     close_definition();
     current_ = &g_.add_definition(s);
+    if (rule_lines_) g_.add_def_line(s, line);
     g_.pool().start();
     g_.begin_rules();
     Tok t = next();
@@ -218,9 +230,10 @@ class Parser {
           Tok u = next_after([&] {
             if (has_empty) empty_error(at);
           });
-          if (u.t.kind == Kind::Colon) return Stop{u, s};
+          if (u.t.kind == Kind::Colon) return Stop{u, s, line_of(Kind::Ident, at)};
           if (has_empty) empty_error(at);
-          if (!has_symbol) first_line_ = at.first;
+          if (!has_symbol) first_line_ = line_of(Kind::Ident, at);
+          if (rule_lines_) g_.add_use_line(s, line_of(Kind::Ident, at));
           g_.pool().push(s);
           has_symbol = true;
           t = u;
@@ -229,7 +242,8 @@ class Parser {
         case Kind::Literal: {
           if (has_empty) empty_error(t.pos);
           Sym s = g_.intern(t.t.text);
-          if (!has_symbol) first_line_ = t.pos.first;
+          if (!has_symbol) first_line_ = line_of(Kind::Literal, t.pos);
+          if (rule_lines_) g_.add_use_line(s, line_of(Kind::Literal, t.pos));
           g_.pool().push(s);
           g_.add_literal(s);
           has_symbol = true;
@@ -283,8 +297,10 @@ class Parser {
       t = next_after(fail);
     } while (t.t.kind == Kind::Pragma);
     std::optional<Sym> left;
+    long long line = 0;
     if (t.t.kind == Kind::Ident) {
       Sym s = g_.intern(t.t.text);
+      line = line_of(t.t.kind, t.pos);
       t = next_after(fail);
       if (t.t.kind != Kind::Colon) fail();
       left = s;
@@ -293,7 +309,7 @@ class Parser {
     }
     PragmaLog& log = g_.global_pragmas();
     for (auto& p : run) log.set(log.key(p.ns, p.name), std::move(p.value));
-    return Stop{t, left};
+    return Stop{t, left, line};
   }
 
   void end_of_rule() {
@@ -354,15 +370,21 @@ void DeclarationReader::feed(const ylexer::Token& t, const ylexer::Lexer& lexer)
     // Names and literals; token numbers after names are not operators.
     if (t.kind == Kind::Ident && !is_number(t.text)) {
       levels_.back().operators.push_back(PrecOperator{std::string(t.text), std::string(t.text), false});
+      declared_.push_back(
+          DeclaredToken{std::string(t.text), std::string(t.text), line_of(t.kind, lexer.curpos())});
     } else if (t.kind == Kind::Literal) {
-      levels_.back().operators.push_back(
-          PrecOperator{std::string(t.text), written_literal(t.text, lexer), true});
+      std::string written = written_literal(t.text, lexer);
+      levels_.back().operators.push_back(PrecOperator{std::string(t.text), written, true});
+      declared_.push_back(DeclaredToken{std::string(t.text), written, line_of(t.kind, lexer.curpos()), true});
     }
     return;
   }
   if (t.kind == Kind::Ident) {
+    // A translatable alias, NAME _("alias"): the alias is still NAME's.
+    if (t.text == "_" && (state_ == State::AfterName || state_ == State::AfterNumber)) return;
     if (!is_number(t.text)) {
       name_ = t.text;
+      declared_.push_back(DeclaredToken{name_, name_, line_of(t.kind, lexer.curpos())});
       state_ = State::AfterName;
     } else if (state_ == State::AfterName) {
       state_ = State::AfterNumber;
@@ -370,6 +392,11 @@ void DeclarationReader::feed(const ylexer::Token& t, const ylexer::Lexer& lexer)
       state_ = State::Entry;
     }
     return;
+  }
+  // A character declared as a token, %token 'c'.
+  if (t.kind == Kind::Literal && lexer.raw_quote() == '\'' && state_ == State::Entry) {
+    declared_.push_back(
+        DeclaredToken{std::string(t.text), written_literal(t.text, lexer), line_of(t.kind, lexer.curpos()), true});
   }
   // (bison allows no newline in a string: such a text is no alias.)
   if (t.kind == Kind::Literal && lexer.raw_quote() == '"' &&

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "check.hpp"
 #include "display.hpp"
 #include "ebnf_latex.hpp"
 #include "miniman.hpp"
@@ -37,6 +38,7 @@ struct Settings {
   bool order = false;
   bool noerror = false;
   bool simplify = false;
+  bool check = false;
   ebnf::LatexOptions latex;
 
   // The first dump asked for, in this order, ends the run.
@@ -139,6 +141,8 @@ constexpr OptionSpec options[] = {
      [](Scan& s, const std::string&) { s.settings.noerror = true; }},
     {"-simplify", false, ":  rewrite the EBNF as a reader would write it",
      [](Scan& s, const std::string&) { s.settings.simplify = true; }},
+    {"-check", false, "  :  report what looks wrong in the grammar and the token file, and stop",
+     [](Scan& s, const std::string&) { s.settings.check = true; }},
     {"-prec", false, "    :  also typeset the operator precedence table",
      [](Scan& s, const std::string&) { s.settings.latex.prec = true; }},
 };
@@ -188,6 +192,7 @@ class Driver {
     if (auto id = utils::file_id(in_fd)) inputs_.push_back(*id);
 
     ylexer::Lexer lexer(in_fd, in_name);
+    if (s_.check && s_.until() == Until::Latex) check(lexer);
     PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.order, s_.noerror, s_.simplify,
                       s_.latex, {}};
     if (!s_.tokfile.empty()) {
@@ -238,6 +243,27 @@ class Driver {
       Scan scan{s_, io_, v_, invocation, word};
       opt->apply(scan, arg ? *arg : std::string());
     }
+  }
+
+  // -check: the findings on standard error, and the status that says
+  // whether there were any. Nothing is written.
+  [[noreturn]] void check(ylexer::Lexer& lexer) {
+    grammar::Grammar g = grammar::of_yacc(lexer, true, true);
+    std::optional<std::string> tok_text;
+    display::TokenDefs defs;
+    if (!s_.tokfile.empty()) {
+      tok_text = read_tok_text(s_.tokfile);
+      defs = display::tok_defs_of_text(*tok_text, v_);
+    }
+    if (s_.aliases) {
+      for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v_);
+    }
+    check::Inputs in{g, s_.from_stdin ? "<stdin>" : s_.infile, std::nullopt, s_.tokfile, defs,
+                     !s_.tokfile.empty() || s_.aliases};
+    if (tok_text) in.token_text = *tok_text;
+    std::vector<check::Finding> found = check::run(in);
+    for (const auto& f : found) io_.err << check::format(f);
+    throw utils::Exit{found.empty() ? utils::status::done : utils::status::bad_input, ""};
   }
 
   void set_infile(const std::string& word) {

@@ -39,7 +39,7 @@ TEST(ManPage, DescribesEveryOption) {
     EXPECT_TRUE(entries.count(roff)) << key;
     ++options;
   }
-  EXPECT_EQ(options, 24);
+  EXPECT_EQ(options, 25);
 }
 
 TEST(FileNames, ExtensionRules) {

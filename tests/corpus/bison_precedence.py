@@ -14,29 +14,14 @@ import re
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ET
+
+import bison_report
 
 
 def bison_levels(path, tmp):
-    """Bison's levels; a token that bison names by its alias ("and" for AND)
-    by its name, through the header bison writes."""
-    xml_path = os.path.join(tmp, "g.xml")
-    header = os.path.join(tmp, "g.h")
-    r = subprocess.run(["bison", "--xml=" + xml_path, "--header=" + header, "-o",
-                        os.path.join(tmp, "g.c"), path], capture_output=True, text=True)
-    if not os.path.exists(xml_path):
-        sys.exit(f"{path}: bison wrote no report:\n{r.stderr}")
-    with open(path, encoding="utf-8", errors="replace") as f:
-        m = re.search(r"%define\s+api\.token\.prefix\s+\{(\w*)\}", f.read())
-    prefix = m.group(1) if m else ""
-    named = {}
-    if os.path.exists(header):
-        with open(header, encoding="utf-8", errors="replace") as f:
-            for m in re.finditer(r"^\s*(\w+) = -?\d+,?\s*/\* (.*?)  \*/", f.read(), re.M):
-                if m.group(1).startswith(prefix):
-                    named[m.group(2)] = m.group(1)[len(prefix):]
+    root, named = bison_report.report(path, tmp)
     levels = {}
-    for t in ET.parse(xml_path).getroot().iter("terminal"):
+    for t in root.iter("terminal"):
         if "prec" in t.attrib:
             level = levels.setdefault(int(t.get("prec")), [t.get("assoc"), set()])
             level[1].add(named.get(t.get("name"), t.get("name")))

@@ -31,6 +31,7 @@ usage: gramtab <option> | gramtab -help
   -order   :  print definitions from the start symbol down
   -noerror :  leave out the rules that use the error token
   -simplify:  rewrite the EBNF as a reader would write it
+  -check   :  report what looks wrong in the grammar and the token file, and stop
   -prec     :  also typeset the operator precedence table
   -help  Display this list of options
   --help  Display this list of options
@@ -286,6 +287,22 @@ usage: gramtab <option> | gramtab -help
 
    is print_list ::= { print_element , } print_element, and with
    -simplify print_list ::= print_element { , print_element }.
+
+## Checking a grammar (-check)
+
+   -check reads the grammar (with the token file, the %token aliases with
+   -a), reports on standard error what looks wrong, one line each,
+   FILE:LINE: warning: TEXT (<stdin> for standard input), and stops with
+   status 0 when there is nothing to report, 1 otherwise; nothing is
+   written. It reports a symbol that the rules use but that is neither
+   defined nor declared as a token (%token, %left, %right, %nonassoc,
+   %precedence); a definition that derives nothing, or that the start
+   symbol cannot reach (as bison judges them); a token declared but never
+   used (after %prec counts as a use); an alternative written twice in
+   one definition; token-file lines whose quoted text cannot be read,
+   that have no text, that name no symbol of the grammar, or that name a
+   symbol again (and which line wins); and, with -t or -a, the tokens
+   that are left without a display text.
 
 ## Operator precedence (-prec)
 

@@ -32,7 +32,8 @@ struct Settings {
   bool to_stdout = false;
   std::string tokfile;
   bool gen_main = false;
-  bool testl = false, testy = false, testg = false;
+  bool testl = false, testy = false, testg = false, testt = false;
+  std::vector<std::string> lex_files;
   bool aliases = false;
   bool tokens = false;
   bool order = false;
@@ -43,7 +44,11 @@ struct Settings {
 
   // The first dump asked for, in this order, ends the run.
   Until until() const {
-    return testl ? Until::Tokens : testy ? Until::Grammar : testg ? Until::Ebnf : Until::Latex;
+    return testl   ? Until::Tokens
+           : testy ? Until::Grammar
+           : testg ? Until::Ebnf
+           : testt ? Until::TokenFile
+                   : Until::Latex;
   }
 };
 
@@ -137,6 +142,10 @@ constexpr OptionSpec options[] = {
        s.settings.order = true;
        s.settings.latex.order = true;
      }},
+    {"-lex", true, "<file>:  show tokens as the scanner file spells them",
+     [](Scan& s, const std::string& arg) { s.settings.lex_files.push_back(arg); }},
+    {"-testt", false, "  :  print the tokens' display texts as a token file and stop",
+     [](Scan& s, const std::string&) { s.settings.testt = true; }},
     {"-noerror", false, ":  leave out the rules that use the error token",
      [](Scan& s, const std::string&) { s.settings.noerror = true; }},
     {"-simplify", false, ":  rewrite the EBNF as a reader would write it",
@@ -194,7 +203,18 @@ class Driver {
     ylexer::Lexer lexer(in_fd, in_name);
     if (s_.check && s_.until() == Until::Latex) check(lexer);
     PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.order, s_.noerror, s_.simplify,
-                      s_.latex, {}};
+                      s_.latex, {}, {}};
+    for (const std::string& name : s_.lex_files) {
+      p.lex_files.push_back(LexFile{name, [name] {
+                                      utils::Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+                                      if (fd.fd < 0) utils::cannot_open(name, errno);
+                                      std::string text;
+                                      if (int err = utils::read_all(fd.fd, text)) {
+                                        utils::cannot_open(name, err);
+                                      }
+                                      return text;
+                                    }});
+    }
     if (!s_.tokfile.empty()) {
       p.token_text = [&] {
         std::string text = read_tok_text(s_.tokfile);

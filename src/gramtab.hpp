@@ -28,8 +28,16 @@ struct Io {
 };
 
 // How far a run goes: the token dump (-testl), the grammar dump (-testy),
-// the EBNF dump (-testg), or the LaTeX.
-enum class Until { Tokens, Grammar, Ebnf, Latex };
+// the EBNF dump (-testg), the display texts as a token file (-testt), or
+// the LaTeX.
+enum class Until { Tokens, Grammar, Ebnf, TokenFile, Latex };
+
+// A scanner file given with -lex: its name, and its text, read once the
+// grammar is parsed.
+struct LexFile {
+  std::string name;
+  std::function<std::string()> text;
+};
 
 struct PipelineOptions {
   Until until = Until::Latex;
@@ -42,7 +50,12 @@ struct PipelineOptions {
   // The token file's text, when there is one; read once the grammar is
   // parsed, so that the grammar's errors come first.
   std::function<std::string()> token_text;
+  std::vector<LexFile> lex_files;  // -lex, in command-line order
 };
+
+// The token-file line of a display text: the text as it is where the
+// token-file reader gives it back so, else quoted with escapes.
+std::string token_file_text(std::string_view text);
 
 // A grammar converted for the LaTeX writer. The EBNF refers to the grammar's
 // names, so it stays where it was made.

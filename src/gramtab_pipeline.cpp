@@ -1,11 +1,13 @@
 // The stages of a run on one grammar, shared by every mode and the fuzz
 // targets.
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 #include "gramtab.hpp"
 
 #include "ebnf_simplify.hpp"
+#include "scanner.hpp"
 
 namespace gramtab {
 
@@ -117,7 +119,103 @@ std::vector<ebnf::PrecRow> precedence_rows(grammar::Grammar& g, verbose::Verbose
   return rows;
 }
 
+// The tokens that the rules use by a name (neither defined nor literals),
+// in the order of their first use.
+std::vector<grammar::Sym> named_tokens(const grammar::Grammar& g) {
+  std::vector<char> literal(g.names().size(), 0), seen(g.names().size(), 0);
+  for (const std::string& l : g.lit_symbols()) literal[*g.find_symbol(l)] = 1;
+  std::vector<grammar::Sym> out;
+  for (grammar::Sym d : g.def_symbols()) {
+    for (grammar::Rule r : g.find_definition(d)->rules) {
+      for (grammar::Sym x : r) {
+        if (seen[x] || literal[x] || g.find_definition(x) != nullptr) continue;
+        seen[x] = 1;
+        out.push_back(x);
+      }
+    }
+  }
+  return out;
+}
+
+// -lex: the scanner files' spellings, after the token file's lines and the
+// aliases, so that those win.
+void add_spellings(const grammar::Grammar& g, const std::vector<LexFile>& files,
+                   display::TokenDefs& defs, verbose::Verbose& v) {
+  std::vector<grammar::Sym> tokens = named_tokens(g);
+  std::set<std::string, std::less<>> names;
+  for (grammar::Sym t : tokens) names.emplace(g.name(t));
+  scanner::Spellings spellings(std::move(names));
+  for (const LexFile& f : files) {
+    std::string text = f.text();
+    std::size_t n = spellings.read(f.name, text);
+    v.printf("-lex " + f.name + ": " + std::to_string(n) + (n == 1 ? " token" : " tokens") +
+             " spelled\n");
+  }
+  std::string unspelled;
+  for (grammar::Sym t : tokens) {
+    if (const std::string* text = spellings.text(g.name(t))) {
+      defs.terminal_defs.emplace_back(g.name(t), *text);
+    } else {
+      unspelled += " " + std::string(g.name(t));
+    }
+  }
+  v.exe([&] {
+    for (const auto& [token, list] : spellings.classes()) {
+      v.os() << "-lex: " << token << " keeps its name, for " << static_cast<long long>(list.size())
+             << " spellings:";
+      for (const auto& s : list) v.os() << ' ' << s;
+      v.os() << '\n';
+    }
+    v.os() << "-lex: no spelling for:" << unspelled << '\n';
+    v.os().flush();
+  });
+}
+
+// -testt: the display table as a token file, one line a named token.
+void dump_token_file(utils::Writer& out, const grammar::Grammar& g, const display::Table& d) {
+  for (grammar::Sym t : named_tokens(g)) {
+    std::string_view name = g.name(t);
+    const display::Table::Forms* f = d.find(name);
+    if (f != nullptr && f->right_terminal) {
+      out << name << ' ' << token_file_text(f->terminal_text) << '\n';
+    } else if (f != nullptr && f->has_left && !f->own_name) {
+      out << '%' << name << ' ' << token_file_text(f->nonterminal_text) << '\n';
+    } else {
+      out << "  " << name << '\n';
+    }
+  }
+}
+
 }  // namespace
+
+std::string token_file_text(std::string_view text) {
+  bool bare = !text.empty() && text[0] != '"';
+  for (char c : text) bare = bare && static_cast<unsigned char>(c) > ' ' && c != 0x7F;
+  if (bare) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      case '\b': out += "\\b"; break;
+      default:
+        if (u < ' ' || u == 0x7F) {
+          // Three decimal digits, as the reader takes them.
+          out += '\\';
+          out += static_cast<char>('0' + u / 100);
+          out += static_cast<char>('0' + u / 10 % 10);
+          out += static_cast<char>('0' + u % 10);
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
 
 std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions& o,
                                     verbose::Verbose& v, utils::Writer& out) {
@@ -152,6 +250,7 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
   if (o.aliases) {
     for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v);
   }
+  if (!o.lex_files.empty()) add_spellings(g, o.lex_files, defs, v);
   auto c = std::make_unique<Converted>(std::move(g), defs, o.tokens, v);
   c->precedence = std::move(precedence);
   if (o.simplify) {
@@ -161,6 +260,10 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
   if (o.order) c->order_top_down();
   if (o.until == Until::Ebnf) {
     ebnf::dump(out, c->ebnf, c->symbols, c->groups);
+    return nullptr;
+  }
+  if (o.until == Until::TokenFile) {
+    dump_token_file(out, c->grammar, c->display);
     return nullptr;
   }
   c->commands = ebnf::group_commands(c->groups, o.latex);

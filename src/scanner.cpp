@@ -1,0 +1,542 @@
+#include "scanner.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace scanner {
+
+namespace {
+
+using Defs = std::map<std::string, std::string, std::less<>>;
+
+bool ident_start(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool ident_char(char c) { return ident_start(c) || (c >= '0' && c <= '9'); }
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The character of the escape at s[i] (a backslash), as C and flex read
+// it; i moves past it. None for an escape that ends the text.
+std::optional<char> escape(std::string_view s, std::size_t& i) {
+  if (i + 1 >= s.size()) return std::nullopt;
+  char c = s[i + 1];
+  i += 2;
+  switch (c) {
+    case 'n': return '\n';
+    case 't': return '\t';
+    case 'r': return '\r';
+    case 'f': return '\f';
+    case 'v': return '\v';
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'x': {
+      int v = 0, n = 0;
+      while (n < 2 && i < s.size() && hex_value(s[i]) >= 0) v = v * 16 + hex_value(s[i++]), ++n;
+      if (n == 0) return std::nullopt;
+      return static_cast<char>(v);
+    }
+    default:
+      if (c >= '0' && c <= '7') {
+        int v = c - '0', n = 1;
+        while (n < 3 && i < s.size() && s[i] >= '0' && s[i] <= '7') v = v * 8 + (s[i++] - '0'), ++n;
+        return static_cast<char>(v & 0xFF);
+      }
+      return c;
+  }
+}
+
+// The end of the group that opens at s[i] ('('), past quotes, classes and
+// escapes; npos when it does not close.
+std::size_t group_end(std::string_view s, std::size_t i) {
+  int depth = 0;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '\\') {
+      ++i;
+    } else if (c == '"') {
+      for (++i; i < s.size() && s[i] != '"'; ++i) {
+        if (s[i] == '\\') ++i;
+      }
+    } else if (c == '[') {
+      for (++i; i < s.size() && s[i] != ']'; ++i) {
+        if (s[i] == '\\') ++i;
+      }
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')' && --depth == 0) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::optional<std::string> fixed(std::string_view p, const Defs& defs, int depth) {
+  if (depth > 32) return std::nullopt;
+  std::string out;
+  std::size_t i = 0;
+  if (depth == 0 && !p.empty() && p[0] == '^') i = 1;  // an anchor matches no text
+  while (i < p.size()) {
+    char c = p[i];
+    // An operator after an item repeats it.
+    if (c == '*' || c == '+' || c == '?' || c == '|' || c == '.') return std::nullopt;
+    if (c == '/') break;  // trailing context: not part of the token
+    if (c == '$' && i + 1 == p.size()) break;
+    if (c == '"') {
+      for (++i; i < p.size() && p[i] != '"';) {
+        if (p[i] == '\\') {
+          auto e = escape(p, i);
+          if (!e) return std::nullopt;
+          out.push_back(*e);
+        } else {
+          out.push_back(p[i++]);
+        }
+      }
+      if (i >= p.size()) return std::nullopt;
+      ++i;
+    } else if (c == '\\') {
+      auto e = escape(p, i);
+      if (!e) return std::nullopt;
+      out.push_back(*e);
+    } else if (c == '[') {
+      // One character: [x] or [\x].
+      std::size_t j = i + 1;
+      if (j >= p.size() || p[j] == '^' || p[j] == ']') return std::nullopt;
+      char one = p[j];
+      if (one == '\\') {
+        auto e = escape(p, j);
+        if (!e) return std::nullopt;
+        one = *e;
+      } else {
+        ++j;
+      }
+      if (j >= p.size() || p[j] != ']') return std::nullopt;
+      out.push_back(one);
+      i = j + 1;
+    } else if (c == '{') {
+      std::size_t close = p.find('}', i);
+      if (close == std::string_view::npos) return std::nullopt;
+      std::string_view name = p.substr(i + 1, close - i - 1);
+      auto it = defs.find(name);
+      if (it == defs.end()) return std::nullopt;  // a repeat count, or unknown
+      auto inner = fixed(it->second, defs, depth + 1);
+      if (!inner) return std::nullopt;
+      out += *inner;
+      i = close + 1;
+    } else if (c == '(') {
+      std::size_t close = group_end(p, i);
+      if (close == std::string_view::npos) return std::nullopt;
+      std::string_view inner = p.substr(i + 1, close - i - 1);
+      // (?i:...) and the other flags: the text as written.
+      if (!inner.empty() && inner[0] == '?') {
+        std::size_t colon = inner.find(':');
+        if (colon == std::string_view::npos) return std::nullopt;
+        inner.remove_prefix(colon + 1);
+      }
+      auto text = fixed(inner, defs, depth + 1);
+      if (!text) return std::nullopt;
+      out += *text;
+      i = close + 1;
+    } else if (blank(c) || c == ')' || c == ']' || c == '}' || c == '<' || c == '>') {
+      return std::nullopt;
+    } else {
+      out.push_back(c);
+      ++i;
+    }
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> fixed_pattern(std::string_view pattern, const Defs& defs) {
+  return fixed(pattern, defs, 0);
+}
+
+// A flex rule: its pattern, start conditions (none for INITIAL's) and
+// action.
+struct FlexRule {
+  std::string_view pattern;
+  std::vector<std::string_view> states;
+  std::string action;
+};
+
+// The readers of each kind of file, feeding one Spellings.
+class Reader {
+ public:
+  explicit Reader(Spellings& s) : s_(s) {}
+
+  // The grammar tokens that some C code names: identifiers, and X in
+  // make_X; strings, characters and comments skipped.
+  std::set<std::string, std::less<>> named(std::string_view code) const {
+    std::set<std::string, std::less<>> out;
+    for (std::size_t i = 0; i < code.size();) {
+      char c = code[i];
+      if (c == '"' || c == '\'') {
+        for (++i; i < code.size() && code[i] != c; ++i) {
+          if (code[i] == '\\') ++i;
+        }
+        ++i;
+      } else if (c == '/' && i + 1 < code.size() && code[i + 1] == '*') {
+        std::size_t end = code.find("*/", i + 2);
+        i = end == std::string_view::npos ? code.size() : end + 2;
+      } else if (c == '/' && i + 1 < code.size() && code[i + 1] == '/') {
+        std::size_t end = code.find('\n', i);
+        i = end == std::string_view::npos ? code.size() : end;
+      } else if (ident_start(c)) {
+        std::size_t j = i;
+        while (j < code.size() && ident_char(code[j])) ++j;
+        std::string_view word = code.substr(i, j - i);
+        if (s_.is_token(word)) {
+          out.emplace(word);
+        } else if (word.starts_with("make_") && s_.is_token(word.substr(5))) {
+          out.emplace(word.substr(5));
+        }
+        i = j;
+      } else {
+        ++i;
+      }
+    }
+    return out;
+  }
+
+  // C or C++: a brace or parenthesis group that holds one string of its
+  // own and names one token (in groups inside it too) pairs them, unless it
+  // holds a statement (a ';'): a table entry, or a macro call.
+  void c_code(std::string_view code) {
+    struct Group {
+      std::vector<std::string> strings;
+      std::set<std::string, std::less<>> tokens;
+      bool statement = false;
+    };
+    std::vector<Group> groups(1);
+    for (std::size_t i = 0; i < code.size();) {
+      char c = code[i];
+      if (c == '"') {
+        std::string text;
+        bool ok = true;
+        for (++i; i < code.size() && code[i] != '"' && code[i] != '\n';) {
+          if (code[i] == '\\') {
+            auto e = escape(code, i);
+            if (!e) {
+              ok = false;
+              break;
+            }
+            text.push_back(*e);
+          } else {
+            text.push_back(code[i++]);
+          }
+        }
+        ++i;
+        if (ok) groups.back().strings.push_back(std::move(text));
+      } else if (c == '\'') {
+        for (++i; i < code.size() && code[i] != '\'' && code[i] != '\n'; ++i) {
+          if (code[i] == '\\') ++i;
+        }
+        ++i;
+      } else if (c == '/' && i + 1 < code.size() && (code[i + 1] == '*' || code[i + 1] == '/')) {
+        std::size_t end = code[i + 1] == '*' ? code.find("*/", i + 2) : code.find('\n', i);
+        i = end == std::string_view::npos ? code.size() : end + (code[i + 1] == '*' ? 2 : 0);
+      } else if (c == '{' || c == '(') {
+        groups.emplace_back();
+        ++i;
+      } else if ((c == '}' || c == ')') && groups.size() > 1) {
+        Group g = std::move(groups.back());
+        groups.pop_back();
+        if (!g.statement && g.strings.size() == 1 && g.tokens.size() == 1) {
+          s_.spell(*g.tokens.begin(), g.strings[0]);
+        }
+        groups.back().tokens.insert(g.tokens.begin(), g.tokens.end());
+        ++i;
+      } else if (c == ';') {
+        groups.back().statement = true;
+        ++i;
+      } else if (ident_start(c)) {
+        std::size_t j = i;
+        while (j < code.size() && ident_char(code[j])) ++j;
+        for (const auto& t : named(code.substr(i, j - i))) groups.back().tokens.insert(t);
+        i = j;
+      } else {
+        ++i;
+      }
+    }
+  }
+
+  // gperf: the keyword lines between the first two %% lines, "word, field,
+  // ...": the one field that names a token.
+  void gperf(std::string_view text) {
+    int section = 0;
+    for (std::string_view line : lines(text)) {
+      if (line.starts_with("%%")) {
+        if (++section == 2) return;
+        continue;
+      }
+      if (section != 1 || line.empty() || line[0] == '#') continue;
+      std::size_t comma = line.find(',');
+      std::string_view word = trim(line.substr(0, comma));
+      if (word.empty()) continue;
+      std::string key(word);
+      if (word.size() >= 2 && word.front() == '"' && word.back() == '"') {
+        key.clear();
+        for (std::size_t i = 1; i + 1 < word.size();) {
+          if (word[i] == '\\') {
+            auto e = escape(word.substr(0, word.size() - 1), i);
+            if (!e) break;
+            key.push_back(*e);
+          } else {
+            key.push_back(word[i++]);
+          }
+        }
+      }
+      if (comma == std::string_view::npos) continue;
+      std::set<std::string, std::less<>> tokens;
+      std::string_view rest = line.substr(comma + 1);
+      while (!rest.empty()) {
+        std::size_t next = rest.find(',');
+        std::string_view field = trim(rest.substr(0, next));
+        if (s_.is_token(field)) tokens.emplace(field);
+        rest = next == std::string_view::npos ? std::string_view() : rest.substr(next + 1);
+      }
+      if (tokens.size() == 1 && !key.empty()) s_.spell(*tokens.begin(), key);
+    }
+  }
+
+  // flex/lex: the rules between the first two %% lines, each a pattern (in
+  // start conditions, or in a <SC>{ ... } scope) and an action; "|" gives a
+  // rule the next rule's action.
+  void flex(std::string_view text) {
+    std::vector<std::string_view> all = lines(text);
+    Defs defs;
+    std::size_t i = 0;
+    // Definitions: "name pattern" at the start of a line.
+    for (; i < all.size(); ++i) {
+      std::string_view line = all[i];
+      if (line.starts_with("%%")) break;
+      if (line.starts_with("%{")) {
+        while (i + 1 < all.size() && !all[i + 1].starts_with("%}")) ++i;
+        continue;
+      }
+      if (line.empty() || !ident_start(line[0])) continue;
+      std::size_t j = 0;
+      while (j < line.size() && (ident_char(line[j]) || line[j] == '-')) ++j;
+      if (j == line.size() || !blank(line[j])) continue;
+      defs.emplace(std::string(line.substr(0, j)), std::string(trim(line.substr(j))));
+    }
+    std::vector<std::vector<std::string_view>> scopes;  // the start conditions of open scopes
+    std::vector<FlexRule> rules;
+    std::size_t waiting = 0;  // rules at the end of `rules` whose action is "|"
+    for (++i; i < all.size(); ++i) {
+      std::string_view line = all[i];
+      if (line.starts_with("%%")) break;
+      if (line.starts_with("%{")) {
+        while (i + 1 < all.size() && !all[i + 1].starts_with("%}")) ++i;
+        ++i;
+        continue;
+      }
+      std::string_view rule = trim(line);
+      if (rule.empty()) continue;
+      bool indented = blank(line[0]);
+      if (rule.starts_with("/*")) {
+        while (i < all.size() && all[i].find("*/") == std::string_view::npos) ++i;
+        continue;
+      }
+      if (indented && scopes.empty()) continue;  // code
+      if (rule == "}" && !scopes.empty()) {
+        scopes.pop_back();
+        continue;
+      }
+      std::vector<std::string_view> states = scopes.empty() ? std::vector<std::string_view>() : scopes.back();
+      if (rule[0] == '<' && !rule.starts_with("<<EOF>>")) {
+        std::size_t close = rule.find('>');
+        if (close == std::string_view::npos) continue;
+        states.clear();
+        for (std::string_view list = rule.substr(1, close - 1); !list.empty();) {
+          std::size_t comma = list.find(',');
+          states.push_back(trim(list.substr(0, comma)));
+          list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        }
+        rule = rule.substr(close + 1);
+        if (trim(rule) == "{") {
+          scopes.push_back(states);
+          continue;
+        }
+      }
+      std::size_t end = pattern_end(rule);
+      FlexRule r{rule.substr(0, end), states, {}};
+      std::string_view action = trim(rule.substr(end));
+      rules.push_back(r);
+      if (action == "|") {
+        ++waiting;
+        continue;
+      }
+      std::string code = action.starts_with("{") ? braced(all, i, action) : std::string(action);
+      for (std::size_t k = rules.size() - 1 - waiting; k < rules.size(); ++k) rules[k].action = code;
+      waiting = 0;
+    }
+    // A state whose rules gather text without returning anything.
+    std::set<std::string_view> gathering;
+    for (const FlexRule& r : rules) {
+      if (named(r.action).empty() && r.action.find("return") == std::string::npos) {
+        for (std::string_view st : r.states) gathering.insert(st);
+      }
+    }
+    for (const FlexRule& r : rules) flex_rule(r, gathering, defs);
+  }
+
+ private:
+  static std::vector<std::string_view> lines(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t nl = text.find('\n', start);
+      std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+      std::string_view line = text.substr(start, end - start);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      out.push_back(line);
+      start = end + 1;
+    }
+    return out;
+  }
+
+  // Where a flex pattern ends: the first blank outside quotes and classes.
+  static std::size_t pattern_end(std::string_view r) {
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      char c = r[i];
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        for (++i; i < r.size() && r[i] != '"'; ++i) {
+          if (r[i] == '\\') ++i;
+        }
+      } else if (c == '[') {
+        for (++i; i < r.size() && r[i] != ']'; ++i) {
+          if (r[i] == '\\') ++i;
+        }
+      } else if (blank(c)) {
+        return i;
+      }
+    }
+    return r.size();
+  }
+
+  // An action in braces, over as many lines as it takes; `i` moves to its
+  // last line.
+  static std::string braced(const std::vector<std::string_view>& all, std::size_t& i,
+                            std::string_view first) {
+    std::string code;
+    int depth = 0;
+    std::string_view line = first;
+    for (;;) {
+      for (std::size_t k = 0; k < line.size(); ++k) {
+        char c = line[k];
+        if (c == '"' || c == '\'') {
+          for (++k; k < line.size() && line[k] != c; ++k) {
+            if (line[k] == '\\') ++k;
+          }
+        } else if (c == '{') {
+          ++depth;
+        } else if (c == '}') {
+          --depth;
+        }
+      }
+      code.append(line).push_back('\n');
+      if (depth <= 0 || i + 1 >= all.size() || code.size() > (1 << 20)) return code;
+      line = all[++i];
+    }
+  }
+
+  void flex_rule(const FlexRule& r, const std::set<std::string_view>& gathering, const Defs& defs) {
+    auto tokens = named(r.action);
+    if (tokens.size() != 1) return;
+    const std::string& token = *tokens.begin();
+    // A rule that leaves a state where earlier rules gathered text closes a
+    // token begun there (a string's closing quote): the token is a class.
+    bool leaves = r.action.find("BEGIN") != std::string::npos ||
+                  r.action.find("yy_pop_state") != std::string::npos;
+    bool in_gathering = std::any_of(r.states.begin(), r.states.end(), [&](std::string_view st) {
+      return st != "INITIAL" && gathering.count(st) != 0;
+    });
+    if ((leaves && in_gathering) || r.pattern.starts_with("<<EOF>>")) {
+      s_.many(token);
+      return;
+    }
+    if (auto text = fixed_pattern(r.pattern, defs)) {
+      s_.spell(token, std::move(*text));
+    } else {
+      s_.many(token);
+    }
+  }
+
+  Spellings& s_;
+};
+
+void Spellings::spell(std::string_view token, std::string text) {
+  auto& list = spelled_[std::string(token)];
+  if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(std::move(text));
+  spelled_now_.emplace(token);
+  joined_.clear();
+}
+
+std::size_t Spellings::read(std::string_view name, std::string_view text) {
+  spelled_now_.clear();
+  Reader r(*this);
+  std::string_view ext;
+  if (std::size_t dot = name.rfind('.'); dot != std::string_view::npos && name.find('/', dot) == std::string_view::npos) {
+    ext = name.substr(dot + 1);
+  }
+  if (ext == "l" || ext == "ll" || ext == "lex" || ext == "flex" || ext == "lpp") {
+    r.flex(text);
+  } else if (ext == "gperf") {
+    r.gperf(text);
+  } else if (ext == "y" || ext == "yy" || ext == "ypp") {
+    // The C code after the rules: after the second %% line.
+    int seen = 0;
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t nl = text.find('\n', start);
+      std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+      if (text.substr(start, end - start).starts_with("%%") && ++seen == 2) {
+        r.c_code(text.substr(std::min(end + 1, text.size())));
+        break;
+      }
+      start = end + 1;
+    }
+  } else {
+    r.c_code(text);
+  }
+  return spelled_now_.size();
+}
+
+const std::string* Spellings::text(std::string_view token) const {
+  if (many_.count(token) != 0) return nullptr;
+  auto it = spelled_.find(token);
+  if (it == spelled_.end() || it->second.empty() || it->second.size() > 3) return nullptr;
+  auto j = joined_.find(token);
+  if (j == joined_.end()) {
+    std::string text;
+    for (const auto& s : it->second) text += (text.empty() ? "" : " | ") + s;
+    j = joined_.emplace(std::string(token), std::move(text)).first;
+  }
+  return &j->second;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> Spellings::classes() const {
+  std::vector<std::pair<std::string, std::vector<std::string>>> out;
+  for (const auto& [token, list] : spelled_) {
+    if (list.size() > 3 && many_.count(token) == 0) out.emplace_back(token, list);
+  }
+  return out;
+}
+
+}  // namespace scanner

@@ -201,20 +201,20 @@ class Driver {
     if (auto id = utils::file_id(in_fd)) inputs_.push_back(*id);
 
     ylexer::Lexer lexer(in_fd, in_name);
+    for (const std::string& name : s_.lex_files) {
+      lex_files_.push_back(LexFile{name, [name] {
+                                     utils::Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+                                     if (fd.fd < 0) utils::cannot_open(name, errno);
+                                     std::string text;
+                                     if (int err = utils::read_all(fd.fd, text)) {
+                                       utils::cannot_open(name, err);
+                                     }
+                                     return text;
+                                   }});
+    }
     if (s_.check && s_.until() == Until::Latex) check(lexer);
     PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.order, s_.noerror, s_.simplify,
-                      s_.latex, {}, {}};
-    for (const std::string& name : s_.lex_files) {
-      p.lex_files.push_back(LexFile{name, [name] {
-                                      utils::Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-                                      if (fd.fd < 0) utils::cannot_open(name, errno);
-                                      std::string text;
-                                      if (int err = utils::read_all(fd.fd, text)) {
-                                        utils::cannot_open(name, err);
-                                      }
-                                      return text;
-                                    }});
-    }
+                      s_.latex, {}, lex_files_};
     if (!s_.tokfile.empty()) {
       p.token_text = [&] {
         std::string text = read_tok_text(s_.tokfile);
@@ -278,8 +278,9 @@ class Driver {
     if (s_.aliases) {
       for (const auto& a : g.token_aliases()) display::add_alias(defs, a.token, a.alias, v_);
     }
+    if (!lex_files_.empty()) add_spellings(g, lex_files_, defs, v_);
     check::Inputs in{g, s_.from_stdin ? "<stdin>" : s_.infile, std::nullopt, s_.tokfile, defs,
-                     !s_.tokfile.empty() || s_.aliases};
+                     !s_.tokfile.empty() || s_.aliases || !lex_files_.empty()};
     if (tok_text) in.token_text = *tok_text;
     std::vector<check::Finding> found = check::run(in);
     for (const auto& f : found) io_.err << check::format(f);
@@ -344,6 +345,7 @@ class Driver {
   verbose::Flag* dbg_main_;
   std::vector<utils::FileId> inputs_;
   Settings s_;
+  std::vector<LexFile> lex_files_;
 };
 
 }  // namespace

@@ -53,6 +53,12 @@ struct PipelineOptions {
   std::vector<LexFile> lex_files;  // -lex, in command-line order
 };
 
+// -lex: the spellings that the scanner files give the grammar's named
+// tokens, added to `defs` after what is there (which wins); with -v, what
+// each file spelled.
+void add_spellings(const grammar::Grammar& g, const std::vector<LexFile>& files,
+                   display::TokenDefs& defs, verbose::Verbose& v);
+
 // The token-file line of a display text: the text as it is where the
 // token-file reader gives it back so, else quoted with escapes.
 std::string token_file_text(std::string_view text);

@@ -137,8 +137,8 @@ std::vector<grammar::Sym> named_tokens(const grammar::Grammar& g) {
   return out;
 }
 
-// -lex: the scanner files' spellings, after the token file's lines and the
-// aliases, so that those win.
+}  // namespace
+
 void add_spellings(const grammar::Grammar& g, const std::vector<LexFile>& files,
                    display::TokenDefs& defs, verbose::Verbose& v) {
   std::vector<grammar::Sym> tokens = named_tokens(g);
@@ -170,6 +170,8 @@ void add_spellings(const grammar::Grammar& g, const std::vector<LexFile>& files,
     v.os().flush();
   });
 }
+
+namespace {
 
 // -testt: the display table as a token file, one line a named token.
 void dump_token_file(utils::Writer& out, const grammar::Grammar& g, const display::Table& d) {

@@ -231,6 +231,34 @@ const std::string_view manual_text = R"MAN(
    -main, links are coloured text (\hypersetup, which the document may
    change).
 
+## Spellings from the scanner (-lex, -testt)
+
+   -lex FILE (also -lex=FILE, and several times) reads the parser's
+   scanner for the spelling of each token, and shows each token that
+   gets one as a token of that text, as a token-file line would. FILE may
+   be a flex or lex scanner (.l, .ll, .lex, .flex), a gperf keyword list
+   (.gperf), the grammar itself (.y, .yy, .ypp: its C code after the
+   rules) or a C or C++ source or header (any other name). A spelling is
+   taken only where it is fixed: a scanner rule whose pattern matches one
+   string ("if", <=, [;], {name} of such a string, (?i:select); trailing
+   context cut off) and whose action returns one token, however it
+   returns it; or a table entry that pairs one string with one token
+   ({ "if", IF }, PG_KEYWORD("abort", ABORT_P, ...), always, ..., K_always).
+   A token that some rule returns for many strings (identifiers, numbers,
+   a string closed in a start condition) gets none. A token with two or
+   three spellings shows them joined by " | " (<> | !=); one with more
+   keeps its name (a class of words). The token file and -a win over
+   -lex, and -lex wins over -tokens. With -v, each file's count of tokens
+   spelled and the tokens that no file spells.
+
+   -testt prints the display texts that the run would use as a token
+   file, one line per identifier-named token in the order of first use
+   (quoted where needed; % lines for the token file's non-terminal forms;
+   an indented name, which a token file ignores, for a token without a
+   text), and stops: save it, fill it in, and pass it with -t.
+
+   gramtab -lex scan.l -testt parse.y > parse.tokens
+
 ## The language without the parser's workings (-noerror, -simplify)
 
    -noerror leaves out, before the conversion, every rule that uses

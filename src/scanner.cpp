@@ -461,10 +461,14 @@ class Reader {
     auto tokens = named(r.action);
     if (tokens.size() != 1) return;
     const std::string& token = *tokens.begin();
-    // A rule that leaves a state where earlier rules gathered text closes a
-    // token begun there (a string's closing quote): the token is a class.
-    bool leaves = r.action.find("BEGIN") != std::string::npos ||
-                  r.action.find("yy_pop_state") != std::string::npos;
+    // A rule that goes back from a state where earlier rules gathered text
+    // closes a token begun there (a string's closing quote): the token is a
+    // class.
+    bool leaves = false;
+    for (std::string_view back : {"BEGIN(INITIAL)", "BEGIN INITIAL", "BEGIN(0)", "BEGIN 0",
+                                  "yy_pop_state"}) {
+      leaves = leaves || r.action.find(back) != std::string::npos;
+    }
     bool in_gathering = std::any_of(r.states.begin(), r.states.end(), [&](std::string_view st) {
       return st != "INITIAL" && gathering.count(st) != 0;
     });

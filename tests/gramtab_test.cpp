@@ -39,7 +39,7 @@ TEST(ManPage, DescribesEveryOption) {
     EXPECT_TRUE(entries.count(roff)) << key;
     ++options;
   }
-  EXPECT_EQ(options, 25);
+  EXPECT_EQ(options, 27);
 }
 
 TEST(FileNames, ExtensionRules) {

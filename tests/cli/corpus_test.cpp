@@ -31,23 +31,38 @@ struct CorpusFile {
   const char* name;
   int left_symbols;  // as bison reads the file
   int rules;         // the same, mid-rule actions not counted
+  // The files of its scanner under corpus/lex ("=" for the grammar itself),
+  // and how many of its identifier-named tokens -lex spells from them.
+  std::vector<const char*> scanner = {};
+  int spelled = 0;
 };
 
 const CorpusFile corpus[] = {
-    {"bash-parse", 39, 179},
+    {"bash-parse", 39, 179, {"="}, 39},
     {"bison-bistromathic-parse", 2, 15},
     {"byacc-grammar", 37, 109},
     {"byacc-quote_calc2", 4, 18},
-    {"flex-parse", 26, 104},
-    {"hugs-parser", 164, 500},
-    {"iverilog-parse", 349, 1227},
-    {"jq-parser", 29, 167},
-    {"li-read", 3, 17},
-    {"mysql-sql_yacc", 697, 2305},
-    {"onetrueawk-awkgram", 41, 178},
-    {"opensmtpd-parse", 105, 321},
-    {"postgresql-gram", 733, 3434},
+    {"flex-parse", 26, 104, {"flex-scan.l"}, 39},
+    {"hugs-parser", 164, 500, {"hugs-input.c"}, 0},
+    {"iverilog-parse", 349, 1227, {"iverilog-lexor.lex", "iverilog-lexor_keyword.gperf"}, 282},
+    {"jq-parser", 29, 167, {"jq-lexer.l"}, 6},
+    {"li-read", 3, 17, {"li-lexer.l"}, 1},
+    {"mysql-sql_yacc", 697, 2305, {"mysql-lex.h"}, 558},
+    {"onetrueawk-awkgram", 41, 178, {"onetrueawk-lex.c"}, 28},
+    {"opensmtpd-parse", 105, 321, {"="}, 94},
+    {"postgresql-gram", 733, 3434, {"postgresql-scan.l", "postgresql-kwlist.h"}, 500},
 };
+
+// The -lex words of a corpus grammar's scanner files.
+std::vector<std::string> lex_words(const CorpusFile& f, const fs::path& y) {
+  std::vector<std::string> words;
+  for (const char* file : f.scanner) {
+    words.push_back("-lex");
+    words.push_back(std::string(file) == "=" ? y.string()
+                                             : (fs::path(EXPECTED_DIR) / "lex" / file).string());
+  }
+  return words;
+}
 
 // Left symbols and rules in a -testy dump: a first rule reads "S ::= ...",
 // a further one starts with blanks; pragma lines start with the symbol.
@@ -178,6 +193,37 @@ TEST_P(Corpus, OrderFromStartDown) {
   }
   for (std::size_t i = reached; i < after.size(); ++i) {
     EXPECT_EQ(used.count(after[i].first), 0u) << after[i].first << " is reachable";
+  }
+  fs::remove_all(tmp);
+}
+
+// -lex spells as many of the grammar's named tokens as its scanner files
+// hold; -testt prints a token file that, read back with -t, gives the same
+// LaTeX as the run that printed it, with and without -lex and -a.
+TEST_P(Corpus, ScannerSpellingsAndTokenFileRoundTrip) {
+  const CorpusFile& f = GetParam();
+  fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
+  fs::path tmp = fs::temp_directory_path() / ("gramtab-corpus-testt-" + std::string(f.name));
+  fs::create_directories(tmp);
+  std::vector<std::string> lex = lex_words(f, y);
+  for (const std::vector<std::string>& options :
+       {lex, std::vector<std::string>{"-a"}, std::vector<std::string>{}}) {
+    std::vector<std::string> testt = options, latex = options;
+    testt.insert(testt.end(), {"-testt", y.string()});
+    latex.insert(latex.end(), {"-os", y.string()});
+    Result table = run_tool(tmp, testt);
+    ASSERT_EQ(table.status, 0) << table.err;
+    if (options == lex && !lex.empty()) {
+      int spelled = 0;
+      std::istringstream lines(table.out);
+      for (std::string line; std::getline(lines, line);) spelled += line[0] != ' ' && line[0] != '%';
+      EXPECT_EQ(spelled, f.spelled);
+    }
+    std::ofstream(tmp / "t.tok", std::ios::binary) << table.out;
+    Result first = run_tool(tmp, latex);
+    Result again = run_tool(tmp, {"-t", (tmp / "t.tok").string(), "-os", y.string()});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(again.out, first.out) << f.name << " " << (options.empty() ? "" : options[0]);
   }
   fs::remove_all(tmp);
 }

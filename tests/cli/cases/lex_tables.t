@@ -1,0 +1,82 @@
+# -lex: each token that the scanner files spell is shown as a token of that text in the tables.
+=== args
+-lex
+scan.l
+-lex
+kw.h
+-os
+g.y
+=== file g.y
+%token IF THEN ELSE ID NUM LE NE WHILE
+%token DO "do"
+%%
+stmt : IF expr THEN stmt ELSE stmt | WHILE expr DO stmt | ID ;
+expr : expr LE expr | expr NE expr | NUM | ID ;
+=== file scan.l
+%%
+"if"     return IF;
+"then"   return THEN;
+"<="     return LE;
+"<>" |
+"!="     { return NE; }
+[0-9]+   { yylval = atoi(yytext); return NUM; }
+[a-z]+   return ID;
+=== file kw.h
+static const struct { const char *word; int token; } keywords[] = {
+  { "else", ELSE },
+  { "while", WHILE },
+  { "do", DO },
+};
+=== stdout
+@include preamble.tex
+\newlength\rulelhs
+\newlength\rulemid
+\newlength\rulerhs
+\newcommand{\ebnftable}{
+\settowidth\rulelhs{stmt}
+\settowidth\rulemid{::=}
+\setlength\rulerhs{\textwidth}
+\addtolength\rulerhs{-\rulelhs}
+\addtolength\rulerhs{-\rulemid}
+\addtolength\rulerhs{-6\tabcolsep}
+
+\begin{longtable}{lrl}
+\bnfleftident{stmt} & \bnfdef &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnftoken{if} \bnfrightident{expr} \bnftoken{then} \bnfrightident{stmt} \bnftoken{else} \bnfrightident{stmt}\strut
+  \end{minipage}\\
+     &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnftoken{while} \bnfrightident{expr} \bnftoken{do} \bnfrightident{stmt}\strut
+  \end{minipage}\\
+     &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{ID}\strut
+  \end{minipage}\\
+
+\bnfleftident{expr} & \bnfdef &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{expr} \bnftoken{\bnfless{}=} \bnfrightident{expr}\strut
+  \end{minipage}\\
+     &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{expr} \bnftoken{\bnfless{}\bnfgreater{} \bnfbar{} !=} \bnfrightident{expr}\strut
+  \end{minipage}\\
+     &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{NUM}\strut
+  \end{minipage}\\
+     &  \bnfor{}  &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{ID}\strut
+  \end{minipage}\\
+
+\end{longtable}
+}

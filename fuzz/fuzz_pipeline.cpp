@@ -5,7 +5,8 @@
 // bits of the first byte choose the options: 1 -a, 2 -links, 4 -rail,
 // 8 -tokens, 16 -prefix, 32 -order, 64 -simplify, 128 -noerror; the
 // language check covers the grammar as -noerror left it and the EBNF as
-// -simplify rewrote it. Bit 2 of the last byte sets -prec. Errors that end
+// -simplify rewrote it. Bit 2 of the last byte sets -prec, bit 4 -lex (the
+// grammar's code, and the grammar read as a flex scanner). Errors that end
 // a run are ordinary outcomes here.
 // Diagrams draw what the tables print, each expansion once: LaTeX with -rail
 // larger than a fixed multiple of the tables' LaTeX is a finding, as a crash is.
@@ -88,6 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.simplify = !input.empty() && (input.front() & 64);
     options.noerror = !input.empty() && (input.front() & 128);
     options.latex = latex_options;
+    // -lex with the grammar's own code, and the grammar read as a scanner.
+    if (!input.empty() && (input.back() & 4)) {
+      options.lex_files = {{"g.y", [&] { return std::string(grammar_text); }},
+                           {"g.l", [&] { return std::string(grammar_text); }}};
+    }
     if (with_tokens) options.token_text = [&] { return std::string(tokens_text); };
     auto c = gramtab::pipeline(lexer, options, v, ow);
     c->grammar.dump(ow);

@@ -179,6 +179,13 @@ class Reader {
  public:
   explicit Reader(Spellings& s) : s_(s) {}
 
+  // The token an identifier names: itself, or X in make_X.
+  std::optional<std::string_view> token_of(std::string_view word) const {
+    if (s_.is_token(word)) return word;
+    if (word.starts_with("make_") && s_.is_token(word.substr(5))) return word.substr(5);
+    return std::nullopt;
+  }
+
   // The grammar tokens that some C code names: identifiers, and X in
   // make_X; strings, characters and comments skipped.
   std::set<std::string, std::less<>> named(std::string_view code) const {
@@ -199,12 +206,7 @@ class Reader {
       } else if (ident_start(c)) {
         std::size_t j = i;
         while (j < code.size() && ident_char(code[j])) ++j;
-        std::string_view word = code.substr(i, j - i);
-        if (s_.is_token(word)) {
-          out.emplace(word);
-        } else if (word.starts_with("make_") && s_.is_token(word.substr(5))) {
-          out.emplace(word.substr(5));
-        }
+        if (auto t = token_of(code.substr(i, j - i))) out.emplace(*t);
         i = j;
       } else {
         ++i;
@@ -267,7 +269,7 @@ class Reader {
       } else if (ident_start(c)) {
         std::size_t j = i;
         while (j < code.size() && ident_char(code[j])) ++j;
-        for (const auto& t : named(code.substr(i, j - i))) groups.back().tokens.insert(t);
+        if (auto t = token_of(code.substr(i, j - i))) groups.back().tokens.emplace(*t);
         i = j;
       } else {
         ++i;
@@ -487,6 +489,7 @@ class Reader {
 };
 
 void Spellings::spell(std::string_view token, std::string text) {
+  if (text.empty()) return;  // an empty entry shows nothing
   auto& list = spelled_[std::string(token)];
   if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(std::move(text));
   spelled_now_.emplace(token);

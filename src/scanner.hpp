@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace scanner {
@@ -16,7 +17,8 @@ namespace scanner {
 class Spellings {
  public:
   // Only these names are tokens: the identifier-named tokens of the grammar.
-  explicit Spellings(std::set<std::string, std::less<>> tokens) : tokens_(std::move(tokens)) {}
+  explicit Spellings(const std::set<std::string, std::less<>>& tokens)
+      : tokens_(tokens.begin(), tokens.end()) {}
 
   // Reads one file's text; `name` chooses the reader by its extension: .l,
   // .ll, .lex, .flex a flex/lex scanner; .gperf a gperf keyword list; .y,
@@ -37,9 +39,13 @@ class Spellings {
   friend class Reader;
   void spell(std::string_view token, std::string text);
   void many(std::string_view token) { many_.insert(std::string(token)); }
-  bool is_token(std::string_view name) const { return tokens_.count(name) != 0; }
+  bool is_token(std::string_view name) const { return tokens_.find(name) != tokens_.end(); }
 
-  std::set<std::string, std::less<>> tokens_;
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  std::unordered_set<std::string, Hash, std::equal_to<>> tokens_;
   std::map<std::string, std::vector<std::string>, std::less<>> spelled_;
   std::set<std::string, std::less<>> many_;
   mutable std::map<std::string, std::string, std::less<>> joined_;

@@ -100,6 +100,8 @@ TEST(Scanner, CTables) {
        "  { s = \"abc\"; return ABC; }\n  { unputstr(\"(NF)\"); RET(INDIRECT); }\n"
        "  emit(\"x\", \"y\", TWO);\n}\n",
        {{"EXIT", ""}, {"ABC", ""}, {"INDIRECT", ""}, {"TWO", ""}}},
+      {"empty_string", "kw.c", "{ \"\", EMPTY }, { \"\", BOTH }, { \"b\", BOTH }",
+       {{"EMPTY", ""}, {"BOTH", "b"}}},
       {"grammar_code_only", "g.y",
        "%{\nstruct kw a[] = { { \"before\", B } };\n%}\n%%\ns : B C ;\n%%\n"
        "struct kw b[] = { { \"cee\", C } };\n",

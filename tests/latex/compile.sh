@@ -102,6 +102,13 @@ for g in postgresql-gram jq-parser onetrueawk-awkgram li-read; do
   compile_links "$g-prec" "$corpus/$g.y" -prec -a
 done
 compile_links awk-prec-rail "$corpus/onetrueawk-awkgram.y" -prec -rail -noerror -simplify
+# Tokens spelled by the scanners: tables and diagrams.
+lexdir=$(cd "$corpus/../lex" && pwd)
+compile_links postgresql-lex "$corpus/postgresql-gram.y" -lex "$lexdir/postgresql-scan.l" \
+  -lex "$lexdir/postgresql-kwlist.h"
+compile_links mysql-lex "$corpus/mysql-sql_yacc.y" -lex "$lexdir/mysql-lex.h"
+compile_links jq-lex-rail "$corpus/jq-parser.y" -lex "$lexdir/jq-lexer.l" -a -rail
+compile_links bash-lex "$corpus/bash-parse.y" -lex "$corpus/bash-parse.y"
 
 # Two grammars in one document, each file made with its own prefix: typeset
 # twice with no error and no undefined reference, each table command prints

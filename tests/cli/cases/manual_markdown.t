@@ -292,7 +292,35 @@ usage: gramtab <option> | gramtab -help
    an indented name, which a token file ignores, for a token without a
    text), and stops: save it, fill it in, and pass it with -t.
 
-   gramtab -lex scan.l -testt parse.y > parse.tokens
+   For the grammar
+
+   %token IF THEN ELSE ID LE NE
+   %%
+   stmt : IF expr THEN stmt ELSE stmt | ID ;
+   expr : expr LE expr | expr NE expr | ID ;
+
+   and its scanner
+
+   %%
+   "if"    return IF;
+   "then"  return THEN;
+   "else"  return ELSE;
+   "<="    return LE;
+   "<>" |
+   "!="    return NE;
+   [a-z]+  return ID;
+
+   the tables read stmt ::= IF expr THEN stmt ELSE stmt without -lex,
+   and stmt ::= if expr then stmt else stmt with -lex scan.l; expr's
+   second row reads expr <> | != expr. ID, returned for many words, keeps
+   its name. gramtab -lex scan.l -testt parse.y prints
+
+   IF if
+   THEN then
+   ELSE else
+     ID
+   LE <=
+   NE "<> | !="
 
 ## The language without the parser's workings (-noerror, -simplify)
 

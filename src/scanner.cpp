@@ -58,25 +58,53 @@ std::optional<char> escape(std::string_view s, std::size_t& i) {
   }
 }
 
+// Where `close` stands at or after s[i], past escaped characters;
+// s.size() when it does not.
+std::size_t find_unescaped(std::string_view s, std::size_t i, char close) {
+  while (i < s.size() && s[i] != close) i += s[i] == '\\' ? 2 : 1;
+  return std::min(i, s.size());
+}
+
+// In a flex pattern, the last place of the item at s[i] when it is one that
+// hides blanks and parentheses: an escape, a quoted text, a class; i for
+// any other.
+std::size_t item_end(std::string_view s, std::size_t i) {
+  switch (s[i]) {
+    case '\\':
+      return i + 1;
+    case '"':
+      return find_unescaped(s, i + 1, '"');
+    case '[':
+      return find_unescaped(s, i + 1, ']');
+    default:
+      return i;
+  }
+}
+
+// Past a C comment that begins at code[i]; i when none begins there.
+std::size_t past_comment(std::string_view code, std::size_t i) {
+  if (code[i] != '/' || i + 1 >= code.size()) return i;
+  if (code[i + 1] == '*') {
+    std::size_t end = code.find("*/", i + 2);
+    return end == std::string_view::npos ? code.size() : end + 2;
+  }
+  if (code[i + 1] == '/') {
+    std::size_t end = code.find('\n', i);
+    return end == std::string_view::npos ? code.size() : end;
+  }
+  return i;
+}
+
 // The end of the group that opens at s[i] ('('), past quotes, classes and
 // escapes; npos when it does not close.
 std::size_t group_end(std::string_view s, std::size_t i) {
   int depth = 0;
   for (; i < s.size(); ++i) {
-    char c = s[i];
-    if (c == '\\') {
-      ++i;
-    } else if (c == '"') {
-      for (++i; i < s.size() && s[i] != '"'; ++i) {
-        if (s[i] == '\\') ++i;
-      }
-    } else if (c == '[') {
-      for (++i; i < s.size() && s[i] != ']'; ++i) {
-        if (s[i] == '\\') ++i;
-      }
-    } else if (c == '(') {
+    if (std::size_t end = item_end(s, i); end != i) {
+      i = end;
+    } else if (s[i] == '(') {
       ++depth;
-    } else if (c == ')' && --depth == 0) {
+    } else if (s[i] == ')' && --depth == 0) {
       return i;
     }
   }
@@ -193,16 +221,9 @@ class Reader {
     for (std::size_t i = 0; i < code.size();) {
       char c = code[i];
       if (c == '"' || c == '\'') {
-        for (++i; i < code.size() && code[i] != c; ++i) {
-          if (code[i] == '\\') ++i;
-        }
-        ++i;
-      } else if (c == '/' && i + 1 < code.size() && code[i + 1] == '*') {
-        std::size_t end = code.find("*/", i + 2);
-        i = end == std::string_view::npos ? code.size() : end + 2;
-      } else if (c == '/' && i + 1 < code.size() && code[i + 1] == '/') {
-        std::size_t end = code.find('\n', i);
-        i = end == std::string_view::npos ? code.size() : end;
+        i = find_unescaped(code, i + 1, c) + 1;
+      } else if (std::size_t end = past_comment(code, i); end != i) {
+        i = end;
       } else if (ident_start(c)) {
         std::size_t j = i;
         while (j < code.size() && ident_char(code[j])) ++j;
@@ -249,9 +270,8 @@ class Reader {
           if (code[i] == '\\') ++i;
         }
         ++i;
-      } else if (c == '/' && i + 1 < code.size() && (code[i + 1] == '*' || code[i + 1] == '/')) {
-        std::size_t end = code[i + 1] == '*' ? code.find("*/", i + 2) : code.find('\n', i);
-        i = end == std::string_view::npos ? code.size() : end + (code[i + 1] == '*' ? 2 : 0);
+      } else if (std::size_t end = past_comment(code, i); end != i) {
+        i = end;
       } else if (c == '{' || c == '(') {
         groups.emplace_back();
         ++i;
@@ -414,21 +434,8 @@ class Reader {
 
   // Where a flex pattern ends: the first blank outside quotes and classes.
   static std::size_t pattern_end(std::string_view r) {
-    for (std::size_t i = 0; i < r.size(); ++i) {
-      char c = r[i];
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        for (++i; i < r.size() && r[i] != '"'; ++i) {
-          if (r[i] == '\\') ++i;
-        }
-      } else if (c == '[') {
-        for (++i; i < r.size() && r[i] != ']'; ++i) {
-          if (r[i] == '\\') ++i;
-        }
-      } else if (blank(c)) {
-        return i;
-      }
+    for (std::size_t i = 0; i < r.size(); i = item_end(r, i) + 1) {
+      if (blank(r[i])) return i;
     }
     return r.size();
   }

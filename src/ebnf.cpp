@@ -152,6 +152,35 @@ void EbnfGrammar::add(Sym s, Entry e) {
   expand_[s] = e.mode == PrintMode::Expand;
 }
 
+bool same(Part a, Part b) {
+  std::vector<std::pair<Part, Part>> todo{{a, b}};
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x.e == nullptr || y.e == nullptr) {
+      if (x.e != nullptr || y.e != nullptr || x.s != y.s) return false;
+      continue;
+    }
+    if (x.e == y.e) continue;
+    if (x.e->kind != y.e->kind || x.e->n != y.e->n) return false;
+    switch (x.e->kind) {
+      case ExprKind::Seq:
+      case ExprKind::Choice:
+        for (std::size_t i = 0; i < x.e->n; ++i) todo.emplace_back(part_at(x.e, i), part_at(y.e, i));
+        break;
+      case ExprKind::Star:
+      case ExprKind::Opt:
+        todo.emplace_back(part_of(x.e->sub()), part_of(y.e->sub()));
+        break;
+      case ExprKind::Eps:
+      case ExprKind::Void:
+      case ExprKind::Symbol:
+        break;
+    }
+  }
+  return true;
+}
+
 std::span<const Expr> rows(const EbnfGrammar& g, Sym s, bool short_whole) {
   if (!g.has_row(s)) return {};
   const Entry& e = *g.find(s);

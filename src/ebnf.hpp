@@ -130,6 +130,22 @@ class EbnfGrammar {
   Arena arena_;
 };
 
+// A part of an expression: a node, or (e null) a plain symbol, so that a
+// sequence of symbols and a sequence of symbol nodes compare alike.
+struct Part {
+  Expr e;
+  Sym s;
+};
+// An expression as a part: a symbol node is its plain symbol.
+inline Part part_of(Expr e) { return e->kind == ExprKind::Symbol ? Part{nullptr, e->sym()} : Part{e, 0}; }
+// Part i of a sequence.
+inline Part part_at(Expr seq, std::size_t i) {
+  return seq->of_syms ? Part{nullptr, seq->syms()[i]} : part_of(seq->items()[i]);
+}
+// Whether two parts are the same tree, compared without recursion.
+bool same(Part a, Part b);
+inline bool same_expr(Expr a, Expr b) { return same(part_of(a), part_of(b)); }
+
 // The texts an expression is written with, for the text and LaTeX forms.
 struct Style {
   std::string_view eps, void_;

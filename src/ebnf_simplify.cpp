@@ -9,19 +9,6 @@ namespace ebnf {
 
 namespace {
 
-// A part of an expression: a node, or (e null) a plain symbol, so that a
-// sequence of symbols and one of symbol nodes compare alike.
-struct Ref {
-  Expr e;
-  Sym s;
-};
-
-Ref ref(Expr e) { return e->kind == ExprKind::Symbol ? Ref{nullptr, e->sym()} : Ref{e, 0}; }
-
-Ref part(Expr e, std::size_t i) {
-  return e->of_syms ? Ref{nullptr, e->syms()[i]} : ref(e->items()[i]);
-}
-
 // The parts of e as a sequence: its items, or e alone.
 void parts_of(Arena& a, Expr e, std::vector<Expr>& out) {
   out.clear();
@@ -101,9 +88,9 @@ class Simplifier {
 
   // The node with its rewritten children; itself when none changed.
   Expr rebuild(Expr e, std::span<const Expr> kids) {
-    bool same = true;
-    for (std::size_t i = 0; i < kids.size() && same; ++i) same = kids[i] == child(e, i);
-    if (same) return e;
+    bool unchanged = true;
+    for (std::size_t i = 0; i < kids.size() && unchanged; ++i) unchanged = kids[i] == child(e, i);
+    if (unchanged) return e;
     switch (e->kind) {
       case ExprKind::Seq:
         return a_.make_seq(kids);
@@ -203,35 +190,6 @@ class Simplifier {
 };
 
 }  // namespace
-
-bool same_expr(Expr a, Expr b) {
-  std::vector<std::pair<Ref, Ref>> todo{{ref(a), ref(b)}};
-  while (!todo.empty()) {
-    auto [x, y] = todo.back();
-    todo.pop_back();
-    if (x.e == nullptr || y.e == nullptr) {
-      if (x.e != nullptr || y.e != nullptr || x.s != y.s) return false;
-      continue;
-    }
-    if (x.e == y.e) continue;
-    if (x.e->kind != y.e->kind || x.e->n != y.e->n) return false;
-    switch (x.e->kind) {
-      case ExprKind::Seq:
-      case ExprKind::Choice:
-        for (std::size_t i = 0; i < x.e->n; ++i) todo.emplace_back(part(x.e, i), part(y.e, i));
-        break;
-      case ExprKind::Star:
-      case ExprKind::Opt:
-        todo.emplace_back(ref(x.e->sub()), ref(y.e->sub()));
-        break;
-      case ExprKind::Eps:
-      case ExprKind::Void:
-      case ExprKind::Symbol:
-        break;
-    }
-  }
-  return true;
-}
 
 std::size_t simplify(EbnfGrammar& g) {
   Simplifier pass(g.arena());

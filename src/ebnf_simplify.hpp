@@ -8,10 +8,6 @@
 
 namespace ebnf {
 
-// Whether two expressions are the same tree (a sequence of symbols and a
-// sequence of symbol nodes alike).
-bool same_expr(Expr a, Expr b);
-
 // Rewrites every definition's expression (expanded ones too) until none of
 // these applies anywhere in it:
 //   [ x ] { x }  and  { x } [ x ]   become  { x }

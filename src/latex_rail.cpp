@@ -2,13 +2,6 @@
 
 namespace ebnf {
 
-
-// A part of a sequence: an expression, or (e null) a plain symbol.
-struct RailPart {
-  Expr e;
-  Sym s;
-};
-
 namespace {
 
 // A diagram's structure: \bnfrailn{link}{form} a non-terminal,
@@ -31,44 +24,6 @@ const Style rail_style{"",
 // Nested separated lists deeper than this are written as they stand.
 constexpr int max_list_depth = 32;
 
-RailPart part(Expr seq, std::size_t i) {
-  if (seq->of_syms) return {nullptr, seq->syms()[i]};
-  Expr e = seq->items()[i];
-  if (e->kind == ExprKind::Symbol) return {nullptr, e->sym()};
-  return {e, 0};
-}
-
-// Whether two parts are the same expression, compared without recursion.
-bool same(RailPart a, RailPart b) {
-  std::vector<std::pair<RailPart, RailPart>> todo{{a, b}};
-  while (!todo.empty()) {
-    auto [x, y] = todo.back();
-    todo.pop_back();
-    if (x.e == nullptr || y.e == nullptr) {
-      if (x.e != nullptr || y.e != nullptr || x.s != y.s) return false;
-      continue;
-    }
-    if (x.e == y.e) continue;
-    if (x.e->kind != y.e->kind || x.e->n != y.e->n) return false;
-    switch (x.e->kind) {
-      case ExprKind::Seq:
-      case ExprKind::Choice:
-        for (std::size_t i = 0; i < x.e->n; ++i) todo.push_back({part(x.e, i), part(y.e, i)});
-        break;
-      case ExprKind::Star:
-      case ExprKind::Opt: {
-        Expr xs = x.e->sub(), ys = y.e->sub();
-        todo.push_back({xs->kind == ExprKind::Symbol ? RailPart{nullptr, xs->sym()} : RailPart{xs, 0},
-                        ys->kind == ExprKind::Symbol ? RailPart{nullptr, ys->sym()} : RailPart{ys, 0}});
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  return true;
-}
-
 // The separated list that item k of seq closes, "x { s x }": the number of
 // parts of x before item k (0 when there is none). A loop without a
 // separator, "x { x }", counts too. x is the longest run of parts before
@@ -79,11 +34,10 @@ std::size_t list_at(Expr seq, std::size_t k) {
   if (star->kind != ExprKind::Star) return 0;
   Expr body = star->sub();
   if (body->kind != ExprKind::Seq) {
-    RailPart x = body->kind == ExprKind::Symbol ? RailPart{nullptr, body->sym()} : RailPart{body, 0};
-    return k >= 1 && same(part(seq, k - 1), x) ? 1 : 0;
+    return k >= 1 && same(part_at(seq, k - 1), part_of(body)) ? 1 : 0;
   }
   std::size_t most = std::min<std::size_t>(k, body->n), m = 0;
-  while (m < most && same(part(seq, k - 1 - m), part(body, body->n - 1 - m))) ++m;
+  while (m < most && same(part_at(seq, k - 1 - m), part_at(body, body->n - 1 - m))) ++m;
   return m;
 }
 
@@ -113,7 +67,7 @@ void RailBody::write(Expr e, bool top, int depth) {
       [&](Expr part) { return depth + 1 < max_list_depth && list(part, depth + 1); });
 }
 
-void RailBody::write_part(RailPart p, int depth) {
+void RailBody::write_part(Part p, int depth) {
   if (p.e != nullptr) {
     write(p.e, false, depth);
   } else if (g_.expands(p.s) && !open(p.s)) {
@@ -135,19 +89,19 @@ bool RailBody::list(Expr e, int depth) {
     std::size_t m = list_at(e, k);
     if (m == 0 || k - m < done) continue;
     any = true;
-    for (; done < k - m; ++done) write_part(part(e, done), depth);
+    for (; done < k - m; ++done) write_part(part_at(e, done), depth);
     out() << "\\bnfrailloop{";
-    for (; done < k; ++done) write_part(part(e, done), depth);
+    for (; done < k; ++done) write_part(part_at(e, done), depth);
     out() << "}{";
     Expr body = e->items()[k]->sub();
     if (body->kind == ExprKind::Seq) {
-      for (std::size_t i = 0; i + m < body->n; ++i) write_part(part(body, i), depth);
+      for (std::size_t i = 0; i + m < body->n; ++i) write_part(part_at(body, i), depth);
     }
     out() << '}';
     done = k + 1;
   }
   if (!any) return false;
-  for (; done < e->n; ++done) write_part(part(e, done), depth);
+  for (; done < e->n; ++done) write_part(part_at(e, done), depth);
   return true;
 }
 

@@ -15,8 +15,6 @@ namespace ebnf {
 // The macros that draw the diagrams.
 extern const std::string_view rail_preamble;
 
-struct RailPart;
-
 class RailBody {
  public:
   // With `uses`, each definition's diagram is followed by its uses.
@@ -30,7 +28,7 @@ class RailBody {
  private:
   void symbol(Sym s);
   void write(Expr e, bool top, int depth);
-  void write_part(RailPart p, int depth);
+  void write_part(Part p, int depth);
   bool open(Sym s) {
     if (s >= expanding_.size()) expanding_.resize(static_cast<std::size_t>(s) + 1, 0);
     return expanding_[s] != 0;

@@ -25,8 +25,6 @@ class Checker {
       : in_(in), g_(in.grammar), n_(g_.names().size()), defs_(g_.def_symbols()) {
     defined_.assign(n_, 0);
     for (Sym d : defs_) defined_[d] = 1;
-    literal_.assign(n_, 0);
-    for (const std::string& l : g_.lit_symbols()) literal_[*g_.find_symbol(l)] = 1;
   }
 
   std::vector<Finding> run() {
@@ -49,8 +47,6 @@ class Checker {
     found_.push_back(Finding{in_.token_file, line, std::move(text)});
   }
   std::string_view name(Sym s) const { return g_.name(s); }
-  // A token the rules use by a name: neither defined nor a literal.
-  bool named_token(Sym s) const { return !defined_[s] && !literal_[s]; }
 
   std::set<std::string, std::less<>> declared() const {
     std::set<std::string, std::less<>> names;
@@ -60,17 +56,10 @@ class Checker {
 
   void undefined_symbols() {
     auto names = declared();
-    std::vector<char> seen(n_, 0);
-    for (Sym d : defs_) {
-      for (Rule r : g_.find_definition(d)->rules) {
-        for (Sym x : r) {
-          if (seen[x] || !named_token(x)) continue;
-          seen[x] = 1;
-          if (names.count(name(x)) != 0 || predefined(name(x))) continue;
-          grammar_finding(g_.use_line(x), quoted(name(x)) +
-                                              " is used but neither defined nor declared as a token");
-        }
-      }
+    for (Sym x : g_.named_tokens()) {
+      if (names.count(name(x)) != 0 || predefined(name(x))) continue;
+      grammar_finding(g_.use_line(x),
+                      quoted(name(x)) + " is used but neither defined nor declared as a token");
     }
   }
 
@@ -221,16 +210,9 @@ class Checker {
     std::set<std::string, std::less<>> given;
     for (const auto& [word, text] : in_.defs.terminal_defs) given.insert(word);
     for (const auto& [word, text] : in_.defs.nonterminal_defs) given.insert(word);
-    std::vector<char> seen(n_, 0);
     std::vector<Sym> missing;
-    for (Sym d : defs_) {
-      for (Rule r : g_.find_definition(d)->rules) {
-        for (Sym x : r) {
-          if (seen[x] || !named_token(x)) continue;
-          seen[x] = 1;
-          if (given.count(name(x)) == 0) missing.push_back(x);
-        }
-      }
+    for (Sym x : g_.named_tokens()) {
+      if (given.count(name(x)) == 0) missing.push_back(x);
     }
     if (missing.empty()) return;
     std::string text = std::to_string(missing.size()) +
@@ -243,7 +225,7 @@ class Checker {
   const grammar::Grammar& g_;
   std::size_t n_;
   std::vector<Sym> defs_;
-  std::vector<char> defined_, literal_;  // by Sym
+  std::vector<char> defined_;  // by Sym
   std::vector<Finding> found_;
 };
 

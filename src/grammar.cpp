@@ -122,6 +122,21 @@ std::vector<std::string> Grammar::lit_symbols() const {
   return set.elements();
 }
 
+std::vector<Sym> Grammar::named_tokens() const {
+  std::vector<char> seen(names_.size(), 0);
+  std::vector<Sym> out;
+  for (const auto& d : defs_) {
+    for (Rule r : d.rules) {
+      for (Sym x : r) {
+        if (seen[x] || is_literal(x) || find_definition(x) != nullptr) continue;
+        seen[x] = 1;
+        out.push_back(x);
+      }
+    }
+  }
+  return out;
+}
+
 const Definition* Grammar::find_definition(Sym s) const {
   if (s >= def_index_.size() || def_index_[s] == SIZE_MAX) return nullptr;
   return &defs_[def_index_[s]];

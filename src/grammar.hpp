@@ -179,6 +179,10 @@ class Grammar {
   std::vector<std::string> def_symbol_names() const;
   // Literal texts, ascending byte-wise, each once.
   std::vector<std::string> lit_symbols() const;
+  bool is_literal(Sym s) const { return s < literal_.size() && literal_[s]; }
+  // The tokens that the rules use by a name (neither defined nor
+  // literals), each once, in the order of their first use.
+  std::vector<Sym> named_tokens() const;
   // The rules of a defined symbol in source order; none when not defined.
   std::optional<std::span<const Rule>> symbol_rules(Sym s) const;
   const Definition* find_definition(Sym s) const;

@@ -119,29 +119,11 @@ std::vector<ebnf::PrecRow> precedence_rows(grammar::Grammar& g, verbose::Verbose
   return rows;
 }
 
-// The tokens that the rules use by a name (neither defined nor literals),
-// in the order of their first use.
-std::vector<grammar::Sym> named_tokens(const grammar::Grammar& g) {
-  std::vector<char> literal(g.names().size(), 0), seen(g.names().size(), 0);
-  for (const std::string& l : g.lit_symbols()) literal[*g.find_symbol(l)] = 1;
-  std::vector<grammar::Sym> out;
-  for (grammar::Sym d : g.def_symbols()) {
-    for (grammar::Rule r : g.find_definition(d)->rules) {
-      for (grammar::Sym x : r) {
-        if (seen[x] || literal[x] || g.find_definition(x) != nullptr) continue;
-        seen[x] = 1;
-        out.push_back(x);
-      }
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 void add_spellings(const grammar::Grammar& g, const std::vector<LexFile>& files,
                    display::TokenDefs& defs, verbose::Verbose& v) {
-  std::vector<grammar::Sym> tokens = named_tokens(g);
+  std::vector<grammar::Sym> tokens = g.named_tokens();
   std::set<std::string, std::less<>> names;
   for (grammar::Sym t : tokens) names.emplace(g.name(t));
   scanner::Spellings spellings(std::move(names));
@@ -175,7 +157,7 @@ namespace {
 
 // -testt: the display table as a token file, one line a named token.
 void dump_token_file(utils::Writer& out, const grammar::Grammar& g, const display::Table& d) {
-  for (grammar::Sym t : named_tokens(g)) {
+  for (grammar::Sym t : g.named_tokens()) {
     std::string_view name = g.name(t);
     const display::Table::Forms* f = d.find(name);
     if (f != nullptr && f->right_terminal) {

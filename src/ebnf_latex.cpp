@@ -280,10 +280,11 @@ constexpr std::string_view prec_preamble = R"TEX(\begingroup\makeatletter%
 void write_precedence(SymbolForms& forms, const std::string& prefix,
                       const std::vector<PrecRow>& rows) {
   utils::Writer& out = forms.out();
+  // By Assoc.
+  static constexpr std::string_view assoc[] = {"\\bnfprecleft", "\\bnfprecright", "\\bnfprecnone",
+                                               "\\bnfprecdash"};
   out << "\\newcommand{\\" << prefix << "ebnfprecedence}{\n\\bnfprecstart\n";
   for (const PrecRow& row : rows) {
-    static constexpr std::string_view assoc[] = {"\\bnfprecleft", "\\bnfprecright", "\\bnfprecnone",
-                                                 "\\bnfprecdash"};
     out << "\\bnfprecrow{" << static_cast<long long>(row.level) << "}{"
         << assoc[static_cast<int>(row.assoc)] << "}{";
     bool first = true;

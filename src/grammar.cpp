@@ -187,7 +187,6 @@ std::vector<DroppedRule> drop_error_rules(Grammar& g) {
   bool more = true;
   while (more) {
     more = false;
-    std::vector<Sym> emptied;
     g.keep_rules([&](Sym name, Rule r) {
       for (Sym x : r) {
         if (dead[x]) {

@@ -63,10 +63,10 @@ const std::string_view preamble = R"TEX(
 \ifx\f@family\bnftt #1\else #2\fi%
 }%
 \ifx\bnfchar\undefined%
-\protected\gdef\bnfchar#1#2{\kern\z@\bnfttselect{#2}{#1}\kern\z@}%
+\protected\gdef\bnfchar#1#2{\leavevmode\kern\z@\bnfttselect{#2}{#1}\kern\z@}%
 \fi%
 \ifx\bnfnolig\undefined%
-\protected\gdef\bnfnolig{\kern\z@}%
+\protected\gdef\bnfnolig{\leavevmode\kern\z@}%
 \fi%
 \ifx\bnfbreak\undefined%
 \protected\gdef\bnfbreak{\penalty\exhyphenpenalty}%
@@ -121,10 +121,83 @@ const std::string_view preamble = R"TEX(
 \ifx\bnf@font\nullfont#1\else\iffontchar\bnf@font"#2 \bnf@font#1\else#1\fi\fi}}%
 \fi%
 \fi%
+\ifx\bnfruledef\undefined%
+\long\gdef\bnfruledef#1#2#3#4{\expandafter\gdef\csname bnf@rule@#1@\detokenize{#2}\endcsname{{#3}{#4}}}%
+\gdef\bnfputrule#1#2{\expandafter\expandafter\expandafter\@secondoftwo\csname bnf@rule@#1@\detokenize{#2}\endcsname}%
+\gdef\bnf@rule#1#2#3{\@ifundefined{bnf@rule@#1@\detokenize{#2}}%
+{\@latex@warning{Grammar definition `\detokenize{#2}' undefined}}%
+{\expandafter\expandafter\expandafter\bnf@ruleapply\csname bnf@rule@#1@\detokenize{#2}\endcsname{#3}}}%
+\long\gdef\bnf@ruleapply#1#2#3{#3{#1}{#2}}%
+\gdef\bnfrulerail#1#2{\bnf@rule{#1}{#2}\bnf@rulerail}%
+\long\gdef\bnf@rulerail#1#2{\par\begingroup\let\bnftarget\@secondoftwo#2\par\endgroup}%
+\fi%
 \endgroup%
 )TEX";
 
 namespace {
+
+// The tables: a row is name & mark & right-hand side. In a one-column
+// page a table is a longtable across the line; in a column of two, in
+// multicols, a minipage, a frame or a float, and for \ebnfrule, each row is
+// read apart and set as a paragraph that hangs beside the name, so that
+// rows, and the lines of a long row, break across columns and pages. The
+// left column takes at most a third of the line: a longer name breaks, or
+// stands on a line of its own when it cannot.
+constexpr std::string_view table_preamble = R"TEX(\begingroup\makeatletter%
+\ifx\bnftablestart\undefined%
+\newdimen\bnf@lhscap \newdimen\bnf@lhswd \newbox\bnf@lhsbox%
+\gdef\bnf@widths#1#2#3#4{\setbox\z@\vbox{\let\bnf@li\bnfleftident\def\bnfleftident##1{\hbox{\bnf@li{##1}}}#4}%
+#1\wd\z@\bnf@lhscap\linewidth\divide\bnf@lhscap\thr@@%
+\ifdim#1>\bnf@lhscap#1\bnf@lhscap\fi\settowidth#2{\bnfdef}%
+#3\linewidth\advance#3-#1\advance#3-#2\advance#3-6\tabcolsep}%
+\gdef\bnftablestart#1#2#3#4{\par\bnf@widths#1#2#3{#4}\let\bnf@next\bnf@ltbegin%
+\ifx\longtable\undefined\let\bnf@next\bnf@colbegin\fi%
+\ifinner\let\bnf@next\bnf@colbegin\fi%
+\ifnum\col@number>\@ne\let\bnf@next\bnf@colbegin\fi%
+\if@twocolumn\let\bnf@next\bnf@colbegin\fi%
+\bnf@next#1#2}%
+\gdef\bnftableend{}%
+\gdef\bnf@ltbegin#1#2{\global\let\bnftableend\bnf@ltend\begin{longtable}{lrl}}%
+\gdef\bnf@ltend{\end{longtable}}%
+\gdef\bnflhs#1{\setbox\bnf@lhsbox\hbox{#1}\ifdim\wd\bnf@lhsbox>\bnf@lhscap%
+\expandafter\bnf@lhsbreak\else\box\bnf@lhsbox\expandafter\@gobble\fi{#1}}%
+\gdef\bnf@lhspar#1{\hsize\bnf@lhscap\@parboxrestore\raggedright\noindent#1\par}%
+\gdef\bnf@lhsbreak#1{\bnf@lhsfits{#1}\bnf@lhsvtop\bnf@lhsown{#1}}%
+\gdef\bnf@lhsfits#1{\setbox\bnf@lhsbox\vbox{\hfuzz\maxdimen\hbadness\@M\bnf@lhspar{#1}%
+\dimen@\z@\bnf@widest\global\bnf@lhswd\dimen@}%
+\ifdim\bnf@lhswd>\bnf@lhscap\expandafter\@secondoftwo\else\expandafter\@firstoftwo\fi}%
+\gdef\bnf@widest{\setbox\z@\lastbox\ifvoid\z@\else\setbox\z@\hbox{\unhbox\z@}%
+\ifdim\wd\z@>\dimen@\dimen@\wd\z@\fi\unskip\unpenalty\expandafter\bnf@widest\fi}%
+\gdef\bnf@lhsvtop#1{\vtop{\bnf@lhspar{#1}}}%
+\gdef\bnf@lhsown#1{\rlap{#1}\\*}%
+\gdef\bnf@colbegin#1#2{\global\let\bnftableend\bnf@colend\addvspace\bigskipamount%
+\begingroup\let\bnf@l#1\let\bnf@m#2\bnf@colloop}%
+\gdef\bnf@colend{\par\endgroup\addvspace\bigskipamount}%
+\gdef\bnf@colloop{\@ifnextchar\bnftableend{}{\@ifnextchar\par\bnf@colpar{\@ifnextchar\noalign%
+\bnf@colnoalign{\@ifnextchar\bnfputrule\bnf@colput\bnf@colrow}}}}%
+\gdef\bnf@colpar\par{\bnf@colloop}%
+\long\gdef\bnf@colnoalign\noalign#1{#1\bnf@colloop}%
+\gdef\bnf@colput\bnfputrule#1#2{\bnf@rule{#1}{#2}\bnf@colrows}%
+\long\gdef\bnf@colrows#1#2{\bnf@colloop#2}%
+\long\gdef\bnf@colrow#1&#2&#3\\{\bnf@row{#1}{#2}{#3}\bnf@colloop}%
+\long\gdef\bnf@row#1#2#3{\par\begingroup\let\bnflhs\@firstofone%
+\let\minipage\bnf@gobbleopt\let\endminipage\relax%
+\setbox\bnf@lhsbox\hbox{#1}\dimen@ii\z@%
+\ifdim\wd\bnf@lhsbox>\bnf@lhscap\bnf@lhsfits{#1}{\setbox\bnf@lhsbox\vtop{\bnf@lhspar{#1}}%
+\dimen@ii\dp\bnf@lhsbox\dp\bnf@lhsbox\z@}{\noindent#1\par\nobreak\setbox\bnf@lhsbox\hbox{}}\fi%
+\noindent\@parboxrestore\raggedright\hangindent\dimexpr\bnf@l+\bnf@m+5\tabcolsep\relax\hangafter\@ne%
+\hbox to\dimexpr\bnf@l+2\tabcolsep\relax{\hskip\tabcolsep\box\bnf@lhsbox\hss}%
+\hbox to\dimexpr\bnf@m+2\tabcolsep\relax{\hss#2\hskip\tabcolsep}\hskip\tabcolsep#3\par%
+\dimen@\dimexpr\dimen@ii-\dp\strutbox-\prevgraf\baselineskip+\baselineskip\relax%
+\ifdim\dimen@>\z@\nobreak\vskip\dimen@\fi\endgroup}%
+\gdef\bnf@gobbleopt[#1]#2{}%
+\gdef\bnfruletable#1#2#3#4#5{\bnf@rule{#1}{#2}{\bnf@ruletable#3#4#5}}%
+\long\gdef\bnf@ruletable#1#2#3#4#5{\par\addvspace\medskipamount\begingroup\let\bnftarget\@secondoftwo%
+\bnf@widths#1#2#3{#4}\let\bnf@l#1\let\bnf@m#2\let\bnftableend\relax\bnf@colloop#5\bnftableend%
+\par\endgroup\addvspace\medskipamount}%
+\fi%
+\endgroup%
+)TEX";
 
 // The heading of the definitions that the start symbol cannot reach.
 constexpr std::string_view order_preamble = R"TEX(\begingroup\makeatletter%
@@ -185,16 +258,18 @@ constexpr std::string_view main_head = R"TEX(
 // used, so that the order of the packages does not matter.
 constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
 \ifx\bnflink\undefined%
-\gdef\bnflink#1#2{\ifx\hyperlink\undefined#2\else\hyperlink{gramtab.#1}{\mbox{#2}}\fi}%
+\gdef\bnflink#1#2{\ifx\hyperlink\undefined#2\else%
+\@ifundefined{r@gramtab:#1}{\mbox{#2}}{\hyperlink{gramtab.#1}{\mbox{#2}}}\fi}%
 \fi%
 \ifx\bnftarget\undefined%
 \gdef\bnftarget#1#2{\ifx\hypertarget\undefined\else\hypertarget{gramtab.#1}{}\fi#2\label{gramtab:#1}}%
 \fi%
 \ifx\bnfindexpage\undefined%
-\gdef\bnfindexpage#1{\ifx\hyperlink\undefined\pageref{gramtab:#1}\else\pageref*{gramtab:#1}\fi}%
+\gdef\bnfindexpage#1{\bnf@pagebox{\ifx\hyperlink\undefined\pageref{gramtab:#1}\else\pageref*{gramtab:#1}\fi}}%
+\gdef\bnf@pagebox#1{\setbox\z@\hbox{000}\hbox to\wd\z@{\hss#1}}%
 \fi%
 \ifx\bnfindexentry\undefined%
-\gdef\bnfindexentry#1#2{\par\noindent\hangindent=1em\bnflink{#1}{#2}\nobreak\hfill\penalty50\hskip1em\null\nobreak\hfill\bnfindexpage{#1}\par}%
+\gdef\bnfindexentry#1#2{\par\noindent\hangindent=1em#2,\nobreak\ \bnflink{#1}{\bnfindexpage{#1}}\par}%
 \fi%
 \ifx\bnfindexsep\undefined%
 \gdef\bnfindexsep{}%
@@ -211,8 +286,9 @@ constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
 \fi%
 \ifx\bnfindexstart\undefined%
 \gdef\bnfindexstart{\par\begingroup\raggedright\global\let\bnfindex@end\relax%
-\@ifundefined{multicols}{}{\ifdim\wd\bnfindexbox<.45\linewidth%
-\begin{multicols}{2}\gdef\bnfindex@end{\end{multicols}}\fi}}%
+\def\bnfuse##1##2{##2\nobreak\ \bnflink{##1}{\bnfindexpage{##1}}}\let\bnf@pagebox\@firstofone%
+\@ifundefined{multicols}{}{\ifnum\col@number=\@ne\if@twocolumn\else\ifinner\else%
+\begin{multicols}{2}\gdef\bnfindex@end{\end{multicols}}\fi\fi\fi}}%
 \fi%
 \ifx\bnfindexend\undefined%
 \gdef\bnfindexend{\par\bnfindex@end\endgroup}%
@@ -234,6 +310,9 @@ constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
 \fi%
 \ifx\bnfusedin\undefined%
 \gdef\bnfusedin#1{{\footnotesize used in: #1}}%
+\fi%
+\ifx\bnfkeep\undefined%
+\gdef\bnfkeep{\par\ifdim\lastskip=\z@\nobreak\else\skip@\lastskip\vskip-\skip@\nobreak\vskip\skip@\fi}%
 \fi%
 \ifx\bnfunused\undefined%
 \gdef\bnfunused{{\footnotesize not used}}%
@@ -318,22 +397,49 @@ bool letters_only(std::string_view s) {
   return !s.empty();
 }
 
+// The style macros that the files define or look for (\bnfdef, \bnftoken,
+// ...), read off the macro texts: a group is never named after one.
+const std::set<std::string, std::less<>>& style_macros() {
+  static const std::set<std::string, std::less<>> names = [] {
+    std::set<std::string, std::less<>> out;
+    for (std::string_view text : {preamble, table_preamble, links_preamble, order_preamble,
+                                  prec_preamble, rail_preamble}) {
+      for (std::size_t at = text.find("\\bnf"); at != std::string_view::npos;
+           at = text.find("\\bnf", at + 1)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && letters_only(text.substr(end, 1))) ++end;
+        out.emplace(text.substr(at + 1, end - at - 1));
+      }
+    }
+    return out;
+  }();
+  return names;
+}
+
 }  // namespace
 
 std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
                                         const LatexOptions& options) {
-  std::set<std::string, std::less<>> used{"ebnftable"};
+  std::set<std::string, std::less<>> used{"ebnftable", "ebnfrule"};
+  // The lengths of the tables.
+  if (!options.rail) used.insert({"rulelhs", "rulemid", "rulerhs"});
   if (options.links) used.insert("ebnfindex");
   if (options.prec) used.insert("ebnfprecedence");
   // A name that the document has already cannot be defined again.
-  auto taken = [&](const std::string& name) { return latex_reserved(options.prefix + name); };
+  auto taken = [&](const std::string& name) {
+    std::string command = options.prefix + name;
+    return latex_reserved(command) || style_macros().count(command) != 0;
+  };
   auto ends = [&](const std::string& name) { return options.prefix.empty() && name.starts_with("end"); };
   for (const auto& g : groups) {
     if (letters_only(g.group_name)) used.insert(g.group_name);
   }
   std::vector<std::string> out;
   for (const auto& g : groups) {
-    if (letters_only(g.group_name) && !(options.links && g.group_name == "ebnfindex") &&
+    if (letters_only(g.group_name) && g.group_name != "ebnfrule" &&
+        (options.rail || (g.group_name != "rulelhs" && g.group_name != "rulemid" &&
+                          g.group_name != "rulerhs")) &&
+        !(options.links && g.group_name == "ebnfindex") &&
         !(options.prec && g.group_name == "ebnfprecedence") &&
         !taken(g.group_name) && !ends(g.group_name)) {
       out.push_back(g.group_name);
@@ -366,7 +472,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   }
   Uses* used_in = uses ? &*uses : nullptr;
   TableBody table(forms, p, used_in);
-  RailBody rail(forms, used_in);
+  RailBody rail(forms, p, used_in);
   // The helper macros are shared by the files of all grammars: the first
   // file input defines them.
   out << preamble;
@@ -376,6 +482,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   if (options.rail) {
     out << rail_preamble;
   } else {
+    out << table_preamble;
     out << "\\newlength\\" << p << "rulelhs\n\\newlength\\" << p << "rulemid\n\\newlength\\" << p
         << "rulerhs\n";
   }
@@ -395,8 +502,19 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   };
   // The index comes last: the display forms it shows are those the tables
   // settled.
+  // One definition where the document places it.
+  auto rule_command = [&] {
+    out << "\\newcommand{\\" << p << "ebnfrule}[1]{";
+    if (options.rail) {
+      out << "\\bnfrulerail{" << p << "}{#1}}\n";
+    } else {
+      out << "\\bnfruletable{" << p << "}{#1}\\" << p << "rulelhs\\" << p << "rulemid\\" << p
+          << "rulerhs}\n";
+    }
+  };
   if (groups.empty()) {
     body("ebnftable", symbols);
+    rule_command();
     if (options.prec) write_precedence(forms, p, precedence);
     if (uses) uses->write_index(symbols, p);
     return;
@@ -408,6 +526,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
         << "\\" << p << commands[i] << "\n\n";
   }
   out << "}\n";
+  rule_command();
   if (options.prec) write_precedence(forms, p, precedence);
   if (uses) uses->write_index(symbols, p);
 }

@@ -9,9 +9,16 @@ namespace {
 
 unsigned char lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
-// The order a reader looks names up in: letters without regard to case,
+bool letter_first(std::string_view s) {
+  unsigned char c = s.empty() ? 0 : lower(static_cast<unsigned char>(s[0]));
+  return c >= 'a' && c <= 'z';
+}
+
+// The order a reader looks names up in: what begins with a symbol first
+// (one group, under \bnfindexother), then letters without regard to case,
 // ties in byte order.
 bool index_less(std::string_view x, std::string_view y) {
+  if (letter_first(x) != letter_first(y)) return letter_first(y);
   auto folded = [](char p, char q) { return lower(p) < lower(q); };
   bool less = std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), folded);
   bool more = std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(), folded);

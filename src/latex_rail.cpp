@@ -1,5 +1,7 @@
 #include "latex_rail.hpp"
 
+#include "latex_table.hpp"
+
 namespace ebnf {
 
 namespace {
@@ -121,15 +123,29 @@ void RailBody::diagram(Expr e) {
   out() << "}\n";
 }
 
-// A definition: its left symbol, its diagram, and with links its uses.
-void RailBody::definition(Sym n) {
-  if (!g_.has_row(n)) return;
+// A definition: its left symbol and its diagram, kept under its name when
+// the name is plain; then placed in its group with its uses.
+void RailBody::name_and_diagram(Sym n) {
   out() << "\\bnfrailname{";
   forms_.definition(n);
   out() << "}\n";
   diagram(g_.find(n)->expr);
+}
+
+void RailBody::store(Sym n) {
+  if (!g_.has_row(n) || !plain_name(g_.name(n))) return;
+  store_definition(forms_, prefix_, n, [&] { name_and_diagram(n); });
+}
+
+void RailBody::place(Sym n) {
+  if (!g_.has_row(n)) return;
+  if (plain_name(g_.name(n))) {
+    out() << "\\bnfputrule{" << prefix_ << "}{" << g_.name(n) << "}\n";
+  } else {
+    name_and_diagram(n);
+  }
   if (uses_ != nullptr) {
-    out() << "{\\par\\raggedright\\noindent ";
+    out() << "{\\bnfkeep\\raggedright\\noindent ";
     uses_->write_used_in(n);
     out() << "\\par}\n";
   }
@@ -138,11 +154,13 @@ void RailBody::definition(Sym n) {
 
 void RailBody::group(std::string_view command, const std::vector<Sym>& names,
                      const std::vector<Sym>& later) {
+  for (Sym n : names) store(n);
+  for (Sym n : later) store(n);
   out() << "\\newcommand{\\" << command << "}{\n";
-  for (Sym n : names) definition(n);
+  for (Sym n : names) place(n);
   if (!later.empty()) {
     out() << "\\bnfunreachable\n";
-    for (Sym n : later) definition(n);
+    for (Sym n : later) place(n);
   }
   out() << "}\n";
 }

@@ -2,7 +2,9 @@
 // railroad diagram, written as its structure; TeX lays it out.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <deque>
 #include <vector>
 
@@ -18,8 +20,9 @@ extern const std::string_view rail_preamble;
 class RailBody {
  public:
   // With `uses`, each definition's diagram is followed by its uses.
-  explicit RailBody(SymbolForms& forms, Uses* uses = nullptr)
-      : forms_(forms), g_(forms.grammar()), uses_(uses) {}
+  // `prefix` keys the definitions kept for \ebnfrule.
+  explicit RailBody(SymbolForms& forms, std::string prefix = {}, Uses* uses = nullptr)
+      : forms_(forms), g_(forms.grammar()), prefix_(std::move(prefix)), uses_(uses) {}
   // The command `command` that prints the diagrams of `names`, then, after
   // \bnfunreachable, of `later` when there are any.
   void group(std::string_view command, const std::vector<Sym>& names,
@@ -35,11 +38,14 @@ class RailBody {
   }
   bool list(Expr e, int depth);
   void diagram(Expr e);
-  void definition(Sym n);
+  void name_and_diagram(Sym n);
+  void store(Sym n);
+  void place(Sym n);
   utils::Writer& out() { return forms_.out(); }
 
   SymbolForms& forms_;
   const EbnfGrammar& g_;
+  std::string prefix_;
   Uses* uses_;
   // One a level of nested separated lists; a deque, as a renderer runs
   // while the next level is added.

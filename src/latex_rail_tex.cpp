@@ -56,7 +56,7 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
 \newbox\bnfrail@tl \newbox\bnfrail@tr \newbox\bnfrail@bl \newbox\bnfrail@br
 \newcount\bnfrail@n \newcount\bnfrail@i \newcount\bnfrail@k \newcount\bnfrail@m
 \newcount\bnfrail@j \newbox\bnfrail@rowbox
-\newif\ifbnfrail@top
+\expandafter\newif\csname ifbnfrail@top\endcsname
 % -- drawing: a rail from (x,y) to the right; a rail from (x,y1) up to (x,y2);
 % a box (or a quarter arc) with its reference point at (x,y).
 \def\bnfrail@hr#1#2#3{\rlap{\kern\dimexpr#1\relax\raise\dimexpr#2\relax
@@ -161,7 +161,7 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
   \ifbnfrail@wrapped
     \bnfrail@x\z@ \bnfrail@i\z@ \bnfrail@firsttrue \bnfrail@wrapnext
   \fi}
-\newif\ifbnfrail@first
+\expandafter\newif\csname ifbnfrail@first\endcsname
 \def\bnfrail@sums{%
   \ifnum\bnfrail@i>\z@
     \ifnum\bnfrail@i<\bnfrail@n\advance\bnfrail@w\bnfrail@g\fi
@@ -230,7 +230,7 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
   \else % the rest ends this line
     \bnfrail@i=\bnfrail@n
   \fi}
-\newif\ifbnfrail@canbreak
+\expandafter\newif\csname ifbnfrail@canbreak\endcsname
 % The lines, from the last item back: each finished line becomes a strip.
 \def\bnfrail@assemble{%
   \bnfrail@i\bnfrail@n \bnfrail@k\z@ % strips so far
@@ -247,7 +247,7 @@ const std::string_view rail_preamble = R"TEX(\begingroup\makeatletter%
       \global\bnfrail@drop\z@
     \fi
   \fi}
-\newif\ifbnfrail@wrapped \newif\ifbnfrail@linestart \newif\ifbnfrail@tall
+\expandafter\newif\csname ifbnfrail@wrapped\endcsname \expandafter\newif\csname ifbnfrail@linestart\endcsname \expandafter\newif\csname ifbnfrail@tall\endcsname
 \def\bnfrail@popnext{%
   \ifnum\bnfrail@i>\z@
     \setbox\bnfrail@items\vbox{\unvbox\bnfrail@items\global\setbox\bnfrail@pop\lastbox}%

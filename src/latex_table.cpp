@@ -1,5 +1,7 @@
 #include "latex_table.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace ebnf {
@@ -10,6 +12,9 @@ namespace {
 
 const Style latex_style{"EPS",         "VOID", " ",          " \\bnfor{} ", "\\bnfgroup{", "}",
                         "\\bnflist{", "}",    "\\bnfopt{", "}"};
+
+// The names a table's left column is measured by, at most.
+constexpr std::size_t max_measured = 16;
 
 // The rows of a table: left symbol, mark, right-hand side.
 constexpr utils::RowLayout table_rows{" & \\bnfdef &\n", " &  \\bnfor{}  &\n"};
@@ -34,25 +39,57 @@ void TableBody::expr(Expr e, bool top) {
       [&](Sym s) { forms_.right(s); });
 }
 
-void TableBody::start_table(const std::string& longest) {
-  const std::string& p = prefix_;
-  forms_.out() << "\\settowidth\\" << p << "rulelhs{" << texify(longest) << "}\n"
-               << "\\settowidth\\" << p << "rulemid{::=}\n"
-               << "\\setlength\\" << p << "rulerhs{\\textwidth}\n"
-               << "\\addtolength\\" << p << "rulerhs{-\\" << p << "rulelhs}\n"
-               << "\\addtolength\\" << p << "rulerhs{-\\" << p << "rulemid}\n"
-               << "\\addtolength\\" << p << "rulerhs{-6\\tabcolsep}\n"
-               << "\n"
-               << "\\begin{longtable}{lrl}\n";
+bool plain_name(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              c == '.' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
 }
 
-void TableBody::definition(Sym n) {
+void store_definition(SymbolForms& forms, const std::string& prefix, Sym n,
+                      const std::function<void()>& write_body) {
+  utils::Writer& out = forms.out();
+  out << "\\bnfruledef{" << prefix << "}{" << forms.grammar().name(n) << "}{";
+  forms.left(n);
+  out << "}{\n";
+  write_body();
+  out << "}\n";
+}
+
+// The left column is as wide as the widest name set: the names that the
+// longest (in bytes) may yield to, measured by TeX.
+void TableBody::start_table(const std::vector<Sym>& names) {
+  const EbnfGrammar& g = forms_.grammar();
+  const std::string& p = prefix_;
+  std::size_t longest = 0;
+  for (Sym s : names) {
+    if (has_rows(s)) longest = std::max(longest, g.name(s).size());
+  }
+  forms_.out() << "\\bnftablestart\\" << p << "rulelhs\\" << p << "rulemid\\" << p << "rulerhs{";
+  std::size_t shown = 0;
+  for (Sym s : names) {
+    if (has_rows(s) && g.name(s).size() * 4 >= longest * 3 && shown < max_measured) {
+      forms_.left(s);
+      ++shown;
+    }
+  }
+  forms_.out() << "}\n";
+}
+
+void TableBody::rows_of(Sym n) {
   const EbnfGrammar& g = forms_.grammar();
   if (g.find(n) == nullptr) throw std::logic_error("def_to_latex: symbol without an entry");
   utils::Writer& out = forms_.out();
   bool first = true;
   for (Expr row : rows(g, n, true)) {
-    table_rows.begin(out, g.name(n), first, [&] { forms_.definition(n); });
+    table_rows.begin(out, g.name(n), first, [&] {
+      out << "\\bnflhs{";
+      forms_.definition(n);
+      out << '}';
+    });
     first = false;
     out << "  \\begin{minipage}[t]{\\" << prefix_ << "rulerhs}\n"
         << "  \\raggedright\n"
@@ -61,9 +98,32 @@ void TableBody::definition(Sym n) {
     // The strut keeps the last line of a wrapped row clear of the next row.
     out << "\\strut\n  \\end{minipage}\\\\\n";
   }
-  if (first) return;
+}
+
+bool TableBody::has_rows(Sym n) const {
+  const EbnfGrammar& g = forms_.grammar();
+  return g.find(n) != nullptr && !rows(g, n, true).empty();
+}
+
+void TableBody::store(Sym n) {
+  std::string_view name = forms_.grammar().name(n);
+  if (!has_rows(n) || !plain_name(name)) return;
+  store_definition(forms_, prefix_, n, [&] { rows_of(n); });
+}
+
+void TableBody::place(Sym n) {
+  if (!has_rows(n)) return;
+  utils::Writer& out = forms_.out();
+  std::string_view name = forms_.grammar().name(n);
+  if (plain_name(name)) {
+    out << "\\bnfputrule{" << prefix_ << "}{" << name << "}\n";
+  } else {
+    rows_of(n);
+  }
   if (uses_ != nullptr) {
-    out << " & & \\begin{minipage}[t]{\\" << prefix_ << "rulerhs}\\raggedright ";
+    // (a page never parts a definition from its uses)
+    out << "\\noalign{\\nobreak}\n"
+        << " & & \\begin{minipage}[t]{\\" << prefix_ << "rulerhs}\\raggedright ";
     uses_->write_used_in(n);
     out << "\\strut\\end{minipage}\\\\\n";
   }
@@ -73,20 +133,19 @@ void TableBody::definition(Sym n) {
 void TableBody::group(std::string_view command, const std::vector<Sym>& names,
                       const std::vector<Sym>& later) {
   utils::Writer& out = forms_.out();
+  for (Sym n : names) store(n);
+  for (Sym n : later) store(n);
+  std::vector<Sym> all(names);
+  all.insert(all.end(), later.begin(), later.end());
   out << "\\newcommand{\\" << command << "}{\n";
-  if (later.empty()) {
-    start_table(longest_left(forms_.grammar(), names));
-  } else {
-    std::vector<Sym> all(names);
-    all.insert(all.end(), later.begin(), later.end());
-    start_table(longest_left(forms_.grammar(), all));
-  }
-  for (Sym n : names) definition(n);
+  start_table(all);
+  for (Sym n : names) place(n);
   if (!later.empty()) {
-    out << "\\end{longtable}\n\\bnfunreachable\n\\begin{longtable}{lrl}\n";
-    for (Sym n : later) definition(n);
+    out << "\\bnftableend\n\\bnfunreachable\n";
+    start_table(all);
+    for (Sym n : later) place(n);
   }
-  out << "\\end{longtable}\n}\n";
+  out << "\\bnftableend\n}\n";
 }
 
 std::string latex_of_ebnf(const EbnfGrammar& g, display::Table& d, Expr e, bool top) {

@@ -1,7 +1,8 @@
 // The table body of the LaTeX output: each group's definitions as rows of a
-// longtable, the right-hand sides in the bracket macros (\bnfopt, ...).
+// table (\bnftablestart), the right-hand sides in the bracket macros (\bnfopt, ...).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,15 @@
 namespace ebnf {
 
 extern const std::string_view alt_separator;
+
+// Whether a definition may be kept under its name for \ebnfrule: the name
+// is written into the file as it stands (letters, digits, _ . -).
+bool plain_name(std::string_view name);
+
+// \bnfruledef{prefix}{name}{its left form}{body}: the body of one
+// definition, kept for \bnfputrule (in the tables) and \ebnfrule.
+void store_definition(SymbolForms& forms, const std::string& prefix, Sym n,
+                      const std::function<void()>& write_body);
 
 // The name with the most bytes, the first among equals; "" for none.
 std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names);
@@ -33,8 +43,13 @@ class TableBody {
              const std::vector<Sym>& later = {});
 
  private:
-  void start_table(const std::string& longest);
-  void definition(Sym n);
+  void start_table(const std::vector<Sym>& names);
+  bool has_rows(Sym n) const;
+  // A definition's rows; kept (when its name is plain), then placed in its
+  // table with its uses.
+  void rows_of(Sym n);
+  void store(Sym n);
+  void place(Sym n);
   SymbolForms& forms_;
   std::string prefix_;
   Uses* uses_;

@@ -133,12 +133,16 @@ std::string rail_of(std::string_view rules) {
   auto c = gramtab::pipeline(lexer, o, v, ow);
   gramtab::write_latex(ow, *c, o.latex);
   ow.flush();
-  std::string body = out.substr(out.find("\\newcommand{\\ebnftable}{\n") + 25);
+  // (the diagrams are kept under their names, ahead of the commands)
+  std::string_view end_of_macros = "\\catcode`\\@=\\bnfrailatcatcode\\relax\n";
+  std::string body = out.substr(out.find(end_of_macros) + end_of_macros.size());
   std::string diagrams;
   std::size_t at = 0;
   for (std::size_t end; (end = body.find('\n', at)) != std::string::npos; at = end + 1) {
     std::string_view line(body.data() + at, end - at);
     if (line.empty() || line == "}" || line.starts_with("\\bnfrailname{") ||
+        line.starts_with("\\bnfruledef{") || line.starts_with("\\bnfputrule{") ||
+        line.starts_with("\\newcommand{") ||
         line == "\\begin{syntdiag}[\\bnfrailfont]" || line == "\\end{syntdiag}") {
       continue;
     }

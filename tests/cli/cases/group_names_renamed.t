@@ -12,59 +12,48 @@ a : x ;
 b : x ;
 === stdout
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\mygroupX}{
-\settowidth\rulelhs{a}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{a} & \bnfdef &
+\bnfruledef{}{a}{\bnfleftident{a}}{
+\bnflhs{\bnfleftident{a}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{x}\strut
   \end{minipage}\\
+}
+\newcommand{\mygroupX}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{a}}
+\bnfputrule{}{a}
 
-\end{longtable}
+\bnftableend
+}
+\bnfruledef{}{b}{\bnfleftident{b}}{
+\bnflhs{\bnfleftident{b}} & \bnfdef &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{x}\strut
+  \end{minipage}\\
 }
 \newcommand{\mygroup}{
-\settowidth\rulelhs{b}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{b}}
+\bnfputrule{}{b}
 
-\begin{longtable}{lrl}
-\bnfleftident{b} & \bnfdef &
+\bnftableend
+}
+\bnfruledef{}{first}{\bnfleftident{first}}{
+\bnflhs{\bnfleftident{first}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{x}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
 \newcommand{\orphanrules}{
-\settowidth\rulelhs{first}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{first}}
+\bnfputrule{}{first}
 
-\begin{longtable}{lrl}
-\bnfleftident{first} & \bnfdef &
-  \begin{minipage}[t]{\rulerhs}
-  \raggedright
-  \bnfrightident{x}\strut
-  \end{minipage}\\
-
-\end{longtable}
+\bnftableend
 }
 \newcommand{\ebnftable}{
 \paragraph{Ebnf group {\it my-group\bnfunderscore{}1}}~\\
@@ -77,6 +66,7 @@ b : x ;
 \orphanrules
 
 }
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}
 === stderr
 
 *** check_for_rec_def

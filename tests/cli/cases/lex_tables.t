@@ -29,19 +29,12 @@ static const struct { const char *word; int token; } keywords[] = {
 };
 === stdout
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\ebnftable}{
-\settowidth\rulelhs{stmt}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{stmt} & \bnfdef &
+\bnfruledef{}{stmt}{\bnfleftident{stmt}}{
+\bnflhs{\bnfleftident{stmt}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnftoken{if} \bnfrightident{expr} \bnftoken{then} \bnfrightident{stmt} \bnftoken{else} \bnfrightident{stmt}\strut
@@ -56,8 +49,9 @@ static const struct { const char *word; int token; } keywords[] = {
   \raggedright
   \bnfrightident{ID}\strut
   \end{minipage}\\
-
-\bnfleftident{expr} & \bnfdef &
+}
+\bnfruledef{}{expr}{\bnfleftident{expr}}{
+\bnflhs{\bnfleftident{expr}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{expr} \bnftoken{\bnfless{}=} \bnfrightident{expr}\strut
@@ -77,6 +71,13 @@ static const struct { const char *word; int token; } keywords[] = {
   \raggedright
   \bnfrightident{ID}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{stmt}\bnfleftident{expr}}
+\bnfputrule{}{stmt}
+
+\bnfputrule{}{expr}
+
+\bnftableend
+}
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}

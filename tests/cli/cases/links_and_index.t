@@ -13,41 +13,48 @@ Abc : 'q' ;
 === out g.tex
 @include preamble.tex
 @include links_preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\ebnftable}{
-\settowidth\rulelhs{a\bnfunderscore{}b}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnftarget{0}{\bnfleftident{a\bnfunderscore{}b}} & \bnfdef &
+\bnfruledef{}{a_b}{\bnfleftident{a\bnfunderscore{}b}}{
+\bnflhs{\bnftarget{0}{\bnfleftident{a\bnfunderscore{}b}}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnftoken{y} \bnflink{0}{\bnfrightident{a\bnfunderscore{}b}} \bnflink{2}{\bnfrightident{x}} \bnflist{\bnftoken{,} \bnflink{2}{\bnfrightident{x}}}\strut
   \end{minipage}\\
- & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\strut\end{minipage}\\
-
-\bnftarget{2}{\bnfleftident{x}} & \bnfdef &
+}
+\bnfruledef{}{x}{\bnfleftident{x}}{
+\bnflhs{\bnftarget{2}{\bnfleftident{x}}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfopt{\bnflink{5}{\bnfrightident{Abc}}}\strut
   \end{minipage}\\
- & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\strut\end{minipage}\\
-
-\bnftarget{5}{\bnfleftident{Abc}} & \bnfdef &
+}
+\bnfruledef{}{Abc}{\bnfleftident{Abc}}{
+\bnflhs{\bnftarget{5}{\bnfleftident{Abc}}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnftoken{q}\strut
   \end{minipage}\\
+}
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{a\bnfunderscore{}b}\bnfleftident{Abc}}
+\bnfputrule{}{a_b}
+\noalign{\nobreak}
+ & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\strut\end{minipage}\\
+
+\bnfputrule{}{x}
+\noalign{\nobreak}
+ & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\strut\end{minipage}\\
+
+\bnfputrule{}{Abc}
+\noalign{\nobreak}
  & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{2}{\bnfleftident{x}}}\strut\end{minipage}\\
 
-\end{longtable}
+\bnftableend
 }
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}
 \newcommand{\ebnfindex}{
 \bnfindexwidest{\bnfleftident{a\bnfunderscore{}b}~999}
 \bnfindexstart

@@ -10,36 +10,40 @@ a : 'b' ;
 t : 'a' y ;
 === stdout
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\ebnftable}{
-\settowidth\rulelhs{s}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{s} & \bnfdef &
+\bnfruledef{}{s}{\bnfleftident{s}}{
+\bnflhs{\bnfleftident{s}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnftoken{a} \bnfrightident{x}\strut
   \end{minipage}\\
-
-\bnfleftident{a} & \bnfdef &
+}
+\bnfruledef{}{a}{\bnfleftident{a}}{
+\bnflhs{\bnfleftident{a}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnftoken{b}\strut
   \end{minipage}\\
-
-\bnfleftident{t} & \bnfdef &
+}
+\bnfruledef{}{t}{\bnfleftident{t}}{
+\bnflhs{\bnfleftident{t}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{a} \bnfrightident{y}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{s}\bnfleftident{a}\bnfleftident{t}}
+\bnfputrule{}{s}
+
+\bnfputrule{}{a}
+
+\bnfputrule{}{t}
+
+\bnftableend
+}
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}
 === stderr

@@ -22,51 +22,47 @@ i : a ;
 \gdef\bnfunreachable{\par\medskip\noindent\textbf{Unreachable definitions}\par\nobreak\@nobreaktrue}%
 \fi%
 \endgroup%
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\first}{
-\settowidth\rulelhs{s}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{s} & \bnfdef &
+\bnfruledef{}{s}{\bnfleftident{s}}{
+\bnflhs{\bnfleftident{s}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{a}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
-\newcommand{\second}{
-\settowidth\rulelhs{a}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
+\newcommand{\first}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{s}}
+\bnfputrule{}{s}
 
-\begin{longtable}{lrl}
-\bnfleftident{a} & \bnfdef &
+\bnftableend
+}
+\bnfruledef{}{a}{\bnfleftident{a}}{
+\bnflhs{\bnfleftident{a}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{Y}\strut
   \end{minipage}\\
-
-\end{longtable}
-\bnfunreachable
-\begin{longtable}{lrl}
-\bnfleftident{b} & \bnfdef &
+}
+\bnfruledef{}{b}{\bnfleftident{b}}{
+\bnflhs{\bnfleftident{b}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{X}\strut
   \end{minipage}\\
+}
+\newcommand{\second}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{a}\bnfleftident{b}}
+\bnfputrule{}{a}
 
-\end{longtable}
+\bnftableend
+\bnfunreachable
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{a}\bnfleftident{b}}
+\bnfputrule{}{b}
+
+\bnftableend
 }
 \newcommand{\ebnftable}{
 \paragraph{Ebnf group {\it first}}~\\
@@ -76,3 +72,4 @@ i : a ;
 \second
 
 }
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}

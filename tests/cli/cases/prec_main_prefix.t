@@ -14,19 +14,12 @@ e : e '+' e | '-' e %prec NEG | N ;
 === out g.tex
 @include preamble.tex
 @include prec_preamble.tex
+@include table_preamble.tex
 \newlength\Prulelhs
 \newlength\Prulemid
 \newlength\Prulerhs
-\newcommand{\Pebnftable}{
-\settowidth\Prulelhs{e}
-\settowidth\Prulemid{::=}
-\setlength\Prulerhs{\textwidth}
-\addtolength\Prulerhs{-\Prulelhs}
-\addtolength\Prulerhs{-\Prulemid}
-\addtolength\Prulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{e} & \bnfdef &
+\bnfruledef{P}{e}{\bnfleftident{e}}{
+\bnflhs{\bnfleftident{e}} & \bnfdef &
   \begin{minipage}[t]{\Prulerhs}
   \raggedright
   \bnfrightident{e} \bnftoken{+} \bnfrightident{e}\strut
@@ -41,9 +34,14 @@ e : e '+' e | '-' e %prec NEG | N ;
   \raggedright
   \bnfrightident{N}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
+\newcommand{\Pebnftable}{
+\bnftablestart\Prulelhs\Prulemid\Prulerhs{\bnfleftident{e}}
+\bnfputrule{P}{e}
+
+\bnftableend
+}
+\newcommand{\Pebnfrule}[1]{\bnfruletable{P}{#1}\Prulelhs\Prulemid\Prulerhs}
 \newcommand{\Pebnfprecedence}{
 \bnfprecstart
 \bnfprecrow{2}{\bnfprecdash}{\bnftoken{-} \bnfrightident{e}}
@@ -51,7 +49,49 @@ e : e '+' e | '-' e %prec NEG | N ;
 \bnfprecend
 }
 === out g_main.tex
-@include main_head.tex
+
+%
+% minimal tex main file for rulebook ebnf generated grammars
+%
+%
+
+\documentclass[11pt,a4paper,twoside]{article}
+
+\usepackage{iftex}
+\ifPDFTeX
+\usepackage[T1]{fontenc}
+\usepackage{lmodern}
+\fi
+\usepackage{color}
+\usepackage{hyperref}
+\usepackage{longtable}
+\usepackage{tabularx}
+\usepackage{graphicx}
+
+\usepackage{bold-extra}
+
+%\input{x11colors}
+
+
+\setlength{\textwidth}{161mm} %21cm - (2 * 1cm)
+\setlength{\textheight}{224mm}
+\setlength{\oddsidemargin}{0pt}
+\setlength{\evensidemargin}{0pt}
+%\setlength{\topmargin}{0pt}
+%\setlength{\partopsep}{0pt}
+\setlength{\parskip}{0pt}
+\setlength{\parindent}{0pt}
+
+\begin{document}
+
+%
+\newcommand{\bnftoken}[1]{{\bfseries\ttfamily #1}}
+\newcommand{\bnfleftident}[1]{{\color{blue}\itshape #1}}
+\newcommand{\bnfdef}{\mbox{\color{red}$::=$}}
+\newcommand{\bnfor}{\mbox{\color{red}$|$}}
+\newcommand{\bnfopt}[1]{\mbox{\color{red}$\lbrack$} #1 \mbox{\color{red}$\rbrack$}}
+\newcommand{\bnflist}[1]{\mbox{\color{red}$\lbrace$} #1 \mbox{\color{red}$\rbrace$}}
+\newcommand{\bnfgroup}[1]{\mbox{\color{red}$($} #1 \mbox{\color{red}$)$}}
 \input{g.tex}
 \Pebnftable
 

@@ -18,26 +18,19 @@ x : ID | "lit" ;
 === out g.tex
 @include preamble.tex
 @include links_preamble.tex
+@include table_preamble.tex
 \newlength\Grulelhs
 \newlength\Grulemid
 \newlength\Grulerhs
-\newcommand{\Gebnftable}{
-\settowidth\Grulelhs{s}
-\settowidth\Grulemid{::=}
-\setlength\Grulerhs{\textwidth}
-\addtolength\Grulerhs{-\Grulelhs}
-\addtolength\Grulerhs{-\Grulemid}
-\addtolength\Grulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnftarget{G0}{\bnfleftident{s}} & \bnfdef &
+\bnfruledef{G}{s}{\bnfleftident{s}}{
+\bnflhs{\bnftarget{G0}{\bnfleftident{s}}} & \bnfdef &
   \begin{minipage}[t]{\Grulerhs}
   \raggedright
   \bnflink{G2}{\bnfrightident{x}} \bnflist{\bnftoken{PLUS} \bnflink{G2}{\bnfrightident{x}}}\strut
   \end{minipage}\\
- & & \begin{minipage}[t]{\Grulerhs}\raggedright \bnfunused\strut\end{minipage}\\
-
-\bnftarget{G2}{\bnfleftident{x}} & \bnfdef &
+}
+\bnfruledef{G}{x}{\bnfleftident{x}}{
+\bnflhs{\bnftarget{G2}{\bnfleftident{x}}} & \bnfdef &
   \begin{minipage}[t]{\Grulerhs}
   \raggedright
   \bnftoken{ID}\strut
@@ -47,10 +40,20 @@ x : ID | "lit" ;
   \raggedright
   \bnftoken{lit}\strut
   \end{minipage}\\
+}
+\newcommand{\Gebnftable}{
+\bnftablestart\Grulelhs\Grulemid\Grulerhs{\bnfleftident{s}\bnfleftident{x}}
+\bnfputrule{G}{s}
+\noalign{\nobreak}
+ & & \begin{minipage}[t]{\Grulerhs}\raggedright \bnfunused\strut\end{minipage}\\
+
+\bnfputrule{G}{x}
+\noalign{\nobreak}
  & & \begin{minipage}[t]{\Grulerhs}\raggedright \bnfusedin{\bnfuse{G0}{\bnfleftident{s}}}\strut\end{minipage}\\
 
-\end{longtable}
+\bnftableend
 }
+\newcommand{\Gebnfrule}[1]{\bnfruletable{G}{#1}\Grulelhs\Grulemid\Grulerhs}
 \newcommand{\Gebnfindex}{
 \bnfindexwidest{\bnfleftident{s}~999}
 \bnfindexstart

@@ -11,14 +11,21 @@ item : NAME | '(' list ')' | ;
 === out g.tex
 @include preamble.tex
 @include rail_preamble.tex
-\newcommand{\ebnftable}{
+\bnfruledef{}{list}{\bnfleftident{list}}{
 \bnfrailname{\bnfleftident{list}}
 \bnfraildiagram{\bnfrailloop{\bnfrailn{}{\bnfrightident{item}}}{\bnfrailt{\bnftoken{,}}}}
-
+}
+\bnfruledef{}{item}{\bnfleftident{item}}{
 \bnfrailname{\bnfleftident{item}}
 \bnfrailchoicediagram{\bnfrailalt{}\bnfrailalt{\bnfrailt{\bnfrightident{NAME}}}\bnfrailalt{\bnfrailt{\bnftoken{(}}\bnfrailn{}{\bnfrightident{list}}\bnfrailt{\bnftoken{)}}}}
+}
+\newcommand{\ebnftable}{
+\bnfputrule{}{list}
+
+\bnfputrule{}{item}
 
 }
+\newcommand{\ebnfrule}[1]{\bnfrulerail{}{#1}}
 === out g_main.tex
 
 %

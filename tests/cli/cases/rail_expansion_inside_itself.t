@@ -11,8 +11,12 @@ x : /* ebnf:print=expand */ '(' x ')' | 'n' ;
 === stdout
 @include preamble.tex
 @include rail_preamble.tex
-\newcommand{\ebnftable}{
+\bnfruledef{}{s}{\bnfleftident{s}}{
 \bnfrailname{\bnfleftident{s}}
 \bnfraildiagram{\bnfrailloop{\bnfrailchoice{\bnfrailalt{\bnfrailt{\bnftoken{(}}\bnfrailn{}{\bnfrightident{x}}\bnfrailt{\bnftoken{)}}}\bnfrailalt{\bnfrailt{\bnftoken{n}}}}}{\bnfrailt{\bnftoken{,}}}}
+}
+\newcommand{\ebnftable}{
+\bnfputrule{}{s}
 
 }
+\newcommand{\ebnfrule}[1]{\bnfrulerail{}{#1}}

@@ -20,26 +20,24 @@ old main
 real.tex
 === out real.tex
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\ebnftable}{
-\settowidth\rulelhs{a}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{a} & \bnfdef &
+\bnfruledef{}{a}{\bnfleftident{a}}{
+\bnflhs{\bnfleftident{a}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{b}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{a}}
+\bnfputrule{}{a}
+
+\bnftableend
+}
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}
 === out link_main.tex
 @include main_head.tex
 \input{link.tex}

@@ -12,11 +12,18 @@ required_eol : ENDOFLINE | required_eol ENDOFLINE | ;
 === stdout
 @include preamble.tex
 @include rail_preamble.tex
-\newcommand{\ebnftable}{
+\bnfruledef{}{print_list}{\bnfleftident{print\bnfunderscore{}list}}{
 \bnfrailname{\bnfleftident{print\bnfunderscore{}list}}
 \bnfraildiagram{\bnfrailloop{\bnfrailt{\bnfrightident{print\bnfunderscore{}element}}}{\bnfrailt{\bnftoken{,}}}}
-
+}
+\bnfruledef{}{required_eol}{\bnfleftident{required\bnfunderscore{}eol}}{
 \bnfrailname{\bnfleftident{required\bnfunderscore{}eol}}
 \bnfraildiagram{\bnfrailchoice{\bnfrailalt{}\bnfrailalt{\bnfrailloop{\bnfrailt{\bnfrightident{ENDOFLINE}}}{}}}}
+}
+\newcommand{\ebnftable}{
+\bnfputrule{}{print_list}
+
+\bnfputrule{}{required_eol}
 
 }
+\newcommand{\ebnfrule}[1]{\bnfrulerail{}{#1}}

@@ -9,4 +9,21 @@ a : B ;
 === stderr
 === out g.tex
 @include preamble.tex
-@include a_B_tables.tex
+@include table_preamble.tex
+\newlength\rulelhs
+\newlength\rulemid
+\newlength\rulerhs
+\bnfruledef{}{a}{\bnfleftident{a}}{
+\bnflhs{\bnfleftident{a}} & \bnfdef &
+  \begin{minipage}[t]{\rulerhs}
+  \raggedright
+  \bnfrightident{B}\strut
+  \end{minipage}\\
+}
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{a}}
+\bnfputrule{}{a}
+
+\bnftableend
+}
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}

@@ -26,19 +26,12 @@ exp : NUM | exp '+' exp | DO ;
 IF when
 === stdout
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\ebnftable}{
-\settowidth\rulelhs{stmt}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{stmt} & \bnfdef &
+\bnfruledef{}{stmt}{\bnfleftident{stmt}}{
+\bnflhs{\bnfleftident{stmt}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnftoken{when} \bnfrightident{exp} \bnftoken{then} \bnfrightident{stmt} \bnftoken{else} \bnfrightident{stmt}\strut
@@ -58,8 +51,9 @@ IF when
   \raggedright
   \bnftoken{a\bnfcodepoint{U+0009}b}\strut
   \end{minipage}\\
-
-\bnfleftident{exp} & \bnfdef &
+}
+\bnfruledef{}{exp}{\bnfleftident{exp}}{
+\bnflhs{\bnfleftident{exp}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnftoken{number}\strut
@@ -74,9 +68,16 @@ IF when
   \raggedright
   \bnftoken{do}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{stmt}\bnfleftident{exp}}
+\bnfputrule{}{stmt}
+
+\bnfputrule{}{exp}
+
+\bnftableend
+}
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}
 === stderr
 token "IF" = "when"
 token "NUM" = "number"

@@ -10,19 +10,12 @@ g.y
 e : NUM | ID | VAR ;
 === stdout
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\ebnftable}{
-\settowidth\rulelhs{e}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{e} & \bnfdef &
+\bnfruledef{}{e}{\bnfleftident{e}}{
+\bnflhs{\bnfleftident{e}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnftoken{number}\strut
@@ -37,6 +30,11 @@ e : NUM | ID | VAR ;
   \raggedright
   \bnftoken{variable}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{e}}
+\bnfputrule{}{e}
+
+\bnftableend
+}
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}

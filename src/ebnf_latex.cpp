@@ -285,16 +285,18 @@ constexpr std::string_view links_preamble = R"TEX(\begingroup\makeatletter%
 \gdef\bnfindexwidest#1{\global\setbox\bnfindexbox\hbox{#1}}%
 \fi%
 \ifx\bnfindexstart\undefined%
-\gdef\bnfindexstart{\par\begingroup\raggedright\global\let\bnfindex@end\relax%
-\def\bnfuse##1##2{##2\nobreak\ \bnflink{##1}{\bnfindexpage{##1}}}\let\bnf@pagebox\@firstofone%
-\@ifundefined{multicols}{}{\ifnum\col@number=\@ne\if@twocolumn\else\ifinner\else%
-\begin{multicols}{2}\gdef\bnfindex@end{\end{multicols}}\fi\fi\fi}}%
+\gdef\bnfindexstart{\bnf@indexstart{}{}}%
 \fi%
+\gdef\bnf@indexstart#1#2{\par\begingroup\raggedright\global\let\bnfindex@end\relax%
+\def\bnfuse##1##2{##2\nobreak\ \bnflink{##1}{\bnfindexpage{##1}}}\let\bnf@pagebox\@firstofone%
+\let\bnf@next\@secondoftwo\@ifundefined{multicols}{}{\ifnum\col@number=\@ne\if@twocolumn\else%
+\ifinner\else\let\bnf@next\@firstoftwo\fi\fi\fi}%
+\bnf@next{\begin{multicols}{2}[#1]\gdef\bnfindex@end{\end{multicols}}}{#1\par#2}}%
 \ifx\bnfindexend\undefined%
 \gdef\bnfindexend{\par\bnfindex@end\endgroup}%
 \fi%
 \ifx\bnftokenindexstart\undefined%
-\gdef\bnftokenindexstart{\par\bigskip\noindent{\bfseries Tokens}\par\nobreak\bnfindexstart}%
+\gdef\bnftokenindexstart{\par\bigskip\bnf@indexstart{\noindent{\bfseries Tokens}}{\nobreak}}%
 \fi%
 \ifx\bnftokenindexend\undefined%
 \gdef\bnftokenindexend{\bnfindexend}%

@@ -14,7 +14,7 @@ const Style latex_style{"EPS",         "VOID", " ",          " \\bnfor{} ", "\\b
                         "\\bnflist{", "}",    "\\bnfopt{", "}"};
 
 // The names a table's left column is measured by, at most.
-constexpr std::size_t max_measured = 16;
+constexpr std::size_t max_measured = 32;
 
 // The rows of a table: left symbol, mark, right-hand side.
 constexpr utils::RowLayout table_rows{" & \\bnfdef &\n", " &  \\bnfor{}  &\n"};
@@ -59,22 +59,40 @@ void store_definition(SymbolForms& forms, const std::string& prefix, Sym n,
   out << "}\n";
 }
 
-// The left column is as wide as the widest name set: the names that the
-// longest (in bytes) may yield to, measured by TeX.
+// A rough width of a name in an italic text font, in fifths of an em:
+// enough to tell which names may be the widest.
+std::size_t rough_width(std::string_view name) {
+  std::size_t w = 0;
+  for (char c : name) {
+    if (std::string_view("iljtfrI.-1").find(c) != std::string_view::npos) {
+      w += 2;
+    } else if (c == 'm' || c == 'w' || c == 'M' || c == 'W') {
+      w += 6;
+    } else if (c >= 'A' && c <= 'Z') {
+      w += 5;
+    } else {
+      w += 3;
+    }
+  }
+  return w;
+}
+
+// The left column is as wide as the widest name set; TeX measures the
+// names that may be the widest (those within a fifth of the widest, by
+// their rough widths, at most max_measured of them).
 void TableBody::start_table(const std::vector<Sym>& names) {
   const EbnfGrammar& g = forms_.grammar();
   const std::string& p = prefix_;
-  std::size_t longest = 0;
+  std::vector<std::pair<std::size_t, Sym>> by_width;
   for (Sym s : names) {
-    if (has_rows(s)) longest = std::max(longest, g.name(s).size());
+    if (has_rows(s)) by_width.emplace_back(rough_width(g.name(s)), s);
   }
+  std::stable_sort(by_width.begin(), by_width.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
   forms_.out() << "\\bnftablestart\\" << p << "rulelhs\\" << p << "rulemid\\" << p << "rulerhs{";
-  std::size_t shown = 0;
-  for (Sym s : names) {
-    if (has_rows(s) && g.name(s).size() * 4 >= longest * 3 && shown < max_measured) {
-      forms_.left(s);
-      ++shown;
-    }
+  for (std::size_t i = 0; i < by_width.size() && i < max_measured; ++i) {
+    if (by_width[i].first * 5 < by_width[0].first * 4) break;
+    forms_.left(by_width[i].second);
   }
   forms_.out() << "}\n";
 }

@@ -250,6 +250,94 @@ TEST(GroupCommands, NamesLatexHasAlready) {
   EXPECT_FALSE(ebnf::latex_reserved("ebnftable"));
 }
 
+// The file's own commands: the tables' lengths (with the prefix too, and
+// not in diagrams, which have none), \ebnfrule, the style macros.
+TEST(GroupCommands, OwnCommands) {
+  std::vector<ebnf::OutputGroup> groups;
+  for (const char* n : {"rulelhs", "rulemid", "rulerhs", "ebnfrule", "bnftoken", "bnfdef", "bnfrailname",
+                        "bnfputrule", "bnfindexentry", "bnfx", "rules"}) {
+    groups.push_back({n, {}});
+  }
+  EXPECT_EQ(ebnf::group_commands(groups),
+            (std::vector<std::string>{"rulelhsX", "rulemidX", "rulerhsX", "ebnfruleX", "bnftokenX", "bnfdefX",
+                                      "bnfrailnameX", "bnfputruleX", "bnfindexentryX", "bnfx", "rules"}));
+  ebnf::LatexOptions rail;
+  rail.rail = true;
+  EXPECT_EQ(ebnf::group_commands(groups, rail),
+            (std::vector<std::string>{"rulelhs", "rulemid", "rulerhs", "ebnfruleX", "bnftokenX", "bnfdefX",
+                                      "bnfrailnameX", "bnfputruleX", "bnfindexentryX", "bnfx", "rules"}));
+  ebnf::LatexOptions prefixed;
+  prefixed.prefix = "P";
+  groups = {{"rulelhs", {}}, {"ebnfrule", {}}, {"bnftoken", {}}};
+  EXPECT_EQ(ebnf::group_commands(groups, prefixed),
+            (std::vector<std::string>{"rulelhsX", "ebnfruleX", "bnftoken"}));
+}
+
+// A definition is kept under its name only where the name can be written
+// into the file as it is.
+TEST(Tables, PlainNames) {
+  for (const char* name : {"expr", "call_expr", "if-stmt", "a.b", "x1", "_"}) {
+    EXPECT_TRUE(ebnf::plain_name(name)) << name;
+  }
+  for (const char* name : {"", "a b", "a{b", "a\\b", "a%", "a#b", "\xc3\xa9t\xc3\xa9", "a$b"}) {
+    EXPECT_FALSE(ebnf::plain_name(name)) << name;
+  }
+}
+
+// The LaTeX of a rules section with the given options.
+std::string latex_of(std::string_view rules, const ebnf::LatexOptions& latex) {
+  std::string input = "%%\n" + std::string(rules);
+  ylexer::Lexer lexer{std::string_view(input)};
+  std::string out, err;
+  utils::Writer ow(&out), ew(&err);
+  verbose::Verbose v(ew);
+  gramtab::PipelineOptions o;
+  o.latex = latex;
+  auto c = gramtab::pipeline(lexer, o, v, ow);
+  gramtab::write_latex(ow, *c, o.latex);
+  ow.flush();
+  return out;
+}
+
+// Each definition is kept once under its name and placed in its table,
+// in every mode; \ebnfrule is defined with the file's prefix.
+TEST(Tables, DefinitionsKeptAndPlaced) {
+  for (bool rail : {false, true}) {
+    ebnf::LatexOptions o;
+    o.rail = rail;
+    o.links = true;
+    o.prefix = "Q";
+    std::string out = latex_of("a : b 'x' ; b : 'y' | 'z' ;", o);
+    for (const char* name : {"a", "b"}) {
+      std::string kept = std::string("\\bnfruledef{Q}{") + name + "}{\\bnfleftident{" + name + "}}{\n";
+      std::string placed = std::string("\\bnfputrule{Q}{") + name + "}\n";
+      EXPECT_EQ(out.find(kept), out.rfind(kept)) << rail;
+      EXPECT_NE(out.find(kept), std::string::npos) << rail << out;
+      EXPECT_LT(out.find(kept), out.find(placed)) << rail;
+    }
+    std::string rule = rail ? "\\newcommand{\\Qebnfrule}[1]{\\bnfrulerail{Q}{#1}}\n"
+                            : "\\newcommand{\\Qebnfrule}[1]{\\bnfruletable{Q}{#1}\\Qrulelhs\\Qrulemid\\Qrulerhs}\n";
+    EXPECT_NE(out.find(rule), std::string::npos) << rail;
+    // The uses stay with their definition.
+    EXPECT_NE(out.find(rail ? "\\bnfputrule{Q}{b}\n{\\bnfkeep" : "\\bnfputrule{Q}{b}\n\\noalign{\\nobreak}\n"),
+              std::string::npos)
+        << rail;
+  }
+}
+
+// The index lists what begins with a symbol first, under one heading.
+TEST(Index, SymbolsFirst) {
+  ebnf::LatexOptions o;
+  o.links = true;
+  std::string out = latex_of("a : '{' b '~' | '_' | 'z' ; b : '(' | 'c' ;", o);
+  std::string tokens = out.substr(out.rfind("\\bnftokenindexstart\n"));
+  std::vector<std::string> letters;
+  for (std::size_t at = 0; (at = tokens.find("\\bnfindexletter{", at)) != std::string::npos; ++at) {
+    letters.push_back(tokens.substr(at + 16, tokens.find('}', at) - at - 16));
+  }
+  EXPECT_EQ(letters, (std::vector<std::string>{"\\bnfindexother", "C", "Z"}));
+}
+
 }  // namespace
 
 namespace {

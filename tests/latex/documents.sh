@@ -10,7 +10,8 @@
 # error, an undefined reference or a label that changed, and without an
 # overfull box of more than 1 pt unless its line holds one item that is
 # wider than the line (check_overfull.py). \ebnfrule of a name that the
-# grammar lacks warns.
+# grammar lacks warns. Every row's first word stands on the line of its
+# "::=" (check_baselines.py).
 # usage: documents.sh GRAMTAB CORPUS_DIR FIXTURE_DIR EXAMPLE_DIR [KEEP_DIR]
 set -u
 gramtab=$1 corpus=$(cd "$2" 2>/dev/null && pwd) fixtures=$(cd "$3" && pwd) examples=$(cd "$4" && pwd)
@@ -45,8 +46,15 @@ typeset() {
   [ -n "$keep" ] && mkdir -p "$keep" && cp "$dir/$doc.pdf" "$keep/$doc${3:+-$3}.pdf"
   return 0
 }
-# first_rule FILE: the name of the first definition kept in FILE.
-first_rule() { sed -n 's/^\\bnfruledef{[A-Za-z]*}{\([^}]*\)}.*/\1/p' "$1" | head -1; }
+# rules FILE N: the names of the N largest definitions kept in FILE whose
+# text is under 600 bytes (they fit a frame, a figure, a page).
+rules() {
+  awk '/^\\bnfruledef\{/ { if (name != "" && size < 600) print size, name
+         name = $0; sub(/^\\bnfruledef\{[A-Za-z]*\}\{/, "", name); sub(/\}.*/, "", name); size = 0 }
+       { size += length($0) + 1 }
+       /^\\newcommand/ { if (name != "" && size < 600) print size, name; name = "" }' "$1" |
+    sort -rn | head -"$2" | cut -d' ' -f2
+}
 # columns NAME GRAMMAR [gramtab words]: the two-column article and the A5 book.
 columns() {
   local name=$1 grammar=$2 dir rule
@@ -56,7 +64,7 @@ columns() {
   if ! (cd "$dir" && "$gramtab" "$grammar" -o "$name.tex" "$@" >gramtab.log 2>&1); then
     echo "FAIL $name: gramtab failed"; cat "$dir/gramtab.log"; failed=1; return
   fi
-  rule=$(first_rule "$dir/$name.tex")
+  rule=$(rules "$dir/$name.tex" 1)
   printf '%s\n' '\documentclass[10pt,a4paper,twocolumn]{article}' '\usepackage[a4paper,margin=18mm]{geometry}' \
     "$preamble" '\begin{document}' "\\input{$name.tex}" \
     "The definition of \\texttt{\\detokenize{$rule}}:\\ebnfrule{$rule}and the grammar." \
@@ -89,7 +97,7 @@ beamer() {
     echo "FAIL $name: gramtab failed"; failed=1; return; }
   {
     printf '%s\n' '\documentclass{beamer}' '\usepackage{pict2e}' '\begin{document}' "\\input{$name.tex}"
-    sed -n 's/^\\bnfruledef{[A-Za-z]*}{\([^}]*\)}.*/\1/p' "$dir/$name.tex" | head -4 |
+    rules "$dir/$name.tex" 3 |
       while read -r rule; do printf '\\begin{frame}{%s}\\ebnfrule{%s}\\end{frame}\n' "\\detokenize{$rule}" "$rule"; done
     printf '%s\n' '\begin{frame}{Missing}\ebnfrule{no_such_rule}\end{frame}' '\end{document}'
   } >"$dir/${name}_beamer.tex"
@@ -112,7 +120,7 @@ pair() {
     "$gramtab" "$corpus/li-read.y" -prefix B -o b.tex $second >>gramtab.log 2>&1) || {
     echo "FAIL $name: gramtab failed"; failed=1; return; }
   printf '%s\n' '\documentclass{article}' "$preamble" '\begin{document}' '\input{a.tex}\input{b.tex}' \
-    '\Aebnftable' '\Bebnftable' '\Aebnfrule{FuncDef}\Bebnfrule{sexp}' '\ifdefined\Aebnfindex\Aebnfindex\fi' \
+    '\Aebnftable' '\Bebnftable' '\Aebnfrule{FuncDef}\Bebnfrule{datum}' '\ifdefined\Aebnfindex\Aebnfindex\fi' \
     '\ifdefined\Bebnfindex\Bebnfindex\fi' '\end{document}' >"$dir/$name.tex"
   typeset "$dir" "$name"
 }
@@ -124,9 +132,11 @@ pair table-and-diagram "-links" "-rail -links"
 paper() {
   local name=$1 class=$2 dir
   shift 2
-  kpsewhich "${class%%]*}.cls" >/dev/null 2>&1 || kpsewhich "${class#*]}.cls" >/dev/null 2>&1 || {
-    if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then echo "FAIL $name: class ${class#*]} missing"; failed=1
-    else echo "skip $name: class ${class#*]} missing"; fi
+  local cls=${class##*\{}
+  cls=${cls%\}}
+  kpsewhich "$cls.cls" >/dev/null 2>&1 || {
+    if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then echo "FAIL $name: class $cls missing"; failed=1
+    else echo "skip $name: class $cls missing"; fi
     return; }
   dir="$work/$name"
   mkdir -p "$dir"
@@ -140,6 +150,30 @@ paper() {
 }
 paper acmart-sigplan '[sigplan,screen,nonacm]{acmart}' '\settopmatter{printfolios=true}'
 paper ieeetran-conference '[conference]{IEEEtran}'
+
+# Each row's first word on the line of its mark, in a one-column page
+# (longtable) and in a column of two: the example, and rows that begin with
+# a character written by a macro.
+rows() {
+  local name=$1 grammar=$2 dir doc
+  shift 2
+  dir="$work/$name"
+  mkdir -p "$dir"
+  (cd "$dir" && "$gramtab" "$grammar" -main -o "$name.tex" "$@" >gramtab.log 2>&1) || {
+    echo "FAIL $name: gramtab failed"; failed=1; return; }
+  printf '%s\n' '\documentclass[twocolumn]{article}' "$preamble" '\begin{document}' "\\input{$name.tex}" \
+    '\ebnftable' '\end{document}' >"$dir/${name}_2col.tex"
+  for doc in "${name}_main" "${name}_2col"; do
+    typeset "$dir" "$doc" || continue
+    if python3 "$fixtures/check_baselines.py" "$dir/$doc.pdf" >"$dir/rows.txt"; then
+      echo "ok   $doc: $(tail -1 "$dir/rows.txt")"
+    else
+      echo "FAIL $doc: a row off its line"; cat "$dir/rows.txt"; failed=1
+    fi
+  done
+}
+rows rows-example "$examples/expr.y" -t "$examples/expr.tok"
+rows rows-starts "$fixtures/rowstarts.y"
 
 # One document under every engine.
 dir="$work/engines"

@@ -9,19 +9,12 @@ e : ;
 v : v x ;
 === stdout
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\ebnftable}{
-\settowidth\rulelhs{my\bnfunderscore{}rule}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{my\bnfunderscore{}rule} & \bnfdef &
+\bnfruledef{}{my_rule}{\bnfleftident{my\bnfunderscore{}rule}}{
+\bnflhs{\bnfleftident{my\bnfunderscore{}rule}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{a}\strut
@@ -31,19 +24,30 @@ v : v x ;
   \raggedright
   \bnfrightident{b}\strut
   \end{minipage}\\
-
-\bnfleftident{e} & \bnfdef &
+}
+\bnfruledef{}{e}{\bnfleftident{e}}{
+\bnflhs{\bnfleftident{e}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   EPS\strut
   \end{minipage}\\
-
-\bnfleftident{v} & \bnfdef &
+}
+\bnfruledef{}{v}{\bnfleftident{v}}{
+\bnflhs{\bnfleftident{v}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   VOID\strut
   \end{minipage}\\
-
-\end{longtable}
 }
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{my\bnfunderscore{}rule}}
+\bnfputrule{}{my_rule}
+
+\bnfputrule{}{e}
+
+\bnfputrule{}{v}
+
+\bnftableend
+}
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}
 === stderr

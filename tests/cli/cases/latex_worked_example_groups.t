@@ -19,25 +19,19 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
 === stderr
 === out groups.tex
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\exprs}{
-\settowidth\rulelhs{expr}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{expr} & \bnfdef &
+\bnfruledef{}{expr}{\bnfleftident{expr}}{
+\bnflhs{\bnfleftident{expr}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{term} \bnflist{\bnfgroup{\bnftoken{+} \bnfor{} \bnftoken{-}} \bnfrightident{term}}\strut
   \end{minipage}\\
-
-\bnfleftident{term} & \bnfdef &
+}
+\bnfruledef{}{term}{\bnfleftident{term}}{
+\bnflhs{\bnfleftident{term}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{literal}\strut
@@ -52,31 +46,36 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
   \raggedright
   \bnfrightident{call\bnfunderscore{}expr}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
-\newcommand{\calls}{
-\settowidth\rulelhs{call\bnfunderscore{}expr}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
+\newcommand{\exprs}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{term}\bnfleftident{expr}}
+\bnfputrule{}{expr}
 
-\begin{longtable}{lrl}
-\bnfleftident{literal} & \bnfdef &
+\bnfputrule{}{term}
+
+\bnftableend
+}
+\bnfruledef{}{literal}{\bnfleftident{literal}}{
+\bnflhs{\bnfleftident{literal}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{NUM} \bnfor{} \bnfrightident{STRING}\strut
   \end{minipage}\\
-
-\bnfleftident{call\bnfunderscore{}expr} & \bnfdef &
+}
+\bnfruledef{}{call_expr}{\bnfleftident{call\bnfunderscore{}expr}}{
+\bnflhs{\bnfleftident{call\bnfunderscore{}expr}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{identifier} \bnftoken{(} \bnfopt{\bnfrightident{arg\bnfunderscore{}list}} \bnftoken{)}\strut
   \end{minipage}\\
+}
+\newcommand{\calls}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{call\bnfunderscore{}expr}}
+\bnfputrule{}{literal}
 
-\end{longtable}
+\bnfputrule{}{call_expr}
+
+\bnftableend
 }
 \newcommand{\ebnftable}{
 \paragraph{Ebnf group {\it exprs}}~\\
@@ -86,3 +85,4 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
 \calls
 
 }
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}

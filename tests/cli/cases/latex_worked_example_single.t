@@ -19,25 +19,19 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
 === stderr
 === out single.tex
 @include preamble.tex
+@include table_preamble.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs
-\newcommand{\ebnftable}{
-\settowidth\rulelhs{call\bnfunderscore{}expr}
-\settowidth\rulemid{::=}
-\setlength\rulerhs{\textwidth}
-\addtolength\rulerhs{-\rulelhs}
-\addtolength\rulerhs{-\rulemid}
-\addtolength\rulerhs{-6\tabcolsep}
-
-\begin{longtable}{lrl}
-\bnfleftident{expr} & \bnfdef &
+\bnfruledef{}{expr}{\bnfleftident{expr}}{
+\bnflhs{\bnfleftident{expr}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{term} \bnflist{\bnfgroup{\bnftoken{+} \bnfor{} \bnftoken{-}} \bnfrightident{term}}\strut
   \end{minipage}\\
-
-\bnfleftident{term} & \bnfdef &
+}
+\bnfruledef{}{term}{\bnfleftident{term}}{
+\bnflhs{\bnfleftident{term}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{literal}\strut
@@ -52,23 +46,78 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
   \raggedright
   \bnfrightident{call\bnfunderscore{}expr}\strut
   \end{minipage}\\
-
-\bnfleftident{literal} & \bnfdef &
+}
+\bnfruledef{}{literal}{\bnfleftident{literal}}{
+\bnflhs{\bnfleftident{literal}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{NUM} \bnfor{} \bnfrightident{STRING}\strut
   \end{minipage}\\
-
-\bnfleftident{call\bnfunderscore{}expr} & \bnfdef &
+}
+\bnfruledef{}{call_expr}{\bnfleftident{call\bnfunderscore{}expr}}{
+\bnflhs{\bnfleftident{call\bnfunderscore{}expr}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
   \bnfrightident{identifier} \bnftoken{(} \bnfopt{\bnfrightident{arg\bnfunderscore{}list}} \bnftoken{)}\strut
   \end{minipage}\\
-
-\end{longtable}
 }
+\newcommand{\ebnftable}{
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{call\bnfunderscore{}expr}}
+\bnfputrule{}{expr}
+
+\bnfputrule{}{term}
+
+\bnfputrule{}{literal}
+
+\bnfputrule{}{call_expr}
+
+\bnftableend
+}
+\newcommand{\ebnfrule}[1]{\bnfruletable{}{#1}\rulelhs\rulemid\rulerhs}
 === out single_main.tex
-@include main_head.tex
+
+%
+% minimal tex main file for rulebook ebnf generated grammars
+%
+%
+
+\documentclass[11pt,a4paper,twoside]{article}
+
+\usepackage{iftex}
+\ifPDFTeX
+\usepackage[T1]{fontenc}
+\usepackage{lmodern}
+\fi
+\usepackage{color}
+\usepackage{hyperref}
+\usepackage{longtable}
+\usepackage{tabularx}
+\usepackage{graphicx}
+
+\usepackage{bold-extra}
+
+%\input{x11colors}
+
+
+\setlength{\textwidth}{161mm} %21cm - (2 * 1cm)
+\setlength{\textheight}{224mm}
+\setlength{\oddsidemargin}{0pt}
+\setlength{\evensidemargin}{0pt}
+%\setlength{\topmargin}{0pt}
+%\setlength{\partopsep}{0pt}
+\setlength{\parskip}{0pt}
+\setlength{\parindent}{0pt}
+
+\begin{document}
+
+%
+\newcommand{\bnftoken}[1]{{\bfseries\ttfamily #1}}
+\newcommand{\bnfleftident}[1]{{\color{blue}\itshape #1}}
+\newcommand{\bnfdef}{\mbox{\color{red}$::=$}}
+\newcommand{\bnfor}{\mbox{\color{red}$|$}}
+\newcommand{\bnfopt}[1]{\mbox{\color{red}$\lbrack$} #1 \mbox{\color{red}$\rbrack$}}
+\newcommand{\bnflist}[1]{\mbox{\color{red}$\lbrace$} #1 \mbox{\color{red}$\rbrace$}}
+\newcommand{\bnfgroup}[1]{\mbox{\color{red}$($} #1 \mbox{\color{red}$)$}}
 \input{single.tex}
 \ebnftable
 

@@ -36,7 +36,7 @@ t : 'a' y ;
   \end{minipage}\\
 }
 \newcommand{\ebnftable}{
-\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{s}\bnfleftident{a}\bnfleftident{t}}
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{s}\bnfleftident{a}}
 \bnfputrule{}{s}
 
 \bnfputrule{}{a}

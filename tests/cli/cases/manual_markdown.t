@@ -378,3 +378,25 @@ usage: gramtab <option> | gramtab -help
    input. -main prints the table after the grammar. With -v, one line per
    level, tightest first: precedence N ASSOC: OPERATORS, the operators as
    the grammar writes them.
+
+## Any document: columns, slides, one definition
+
+   In a one-column page the tables are longtables across the line. In a
+   two-column document, in multicols, a minipage, a float or a beamer
+   frame, and without the longtable package, each row is a paragraph
+   hanging beside its name, so that the table fills the column and rows
+   break across columns and pages. The left column takes at most a third
+   of the line: a longer name breaks after an underscore, or stands on a
+   line of its own. Uses ("used in") stay with their definition.
+
+   Every file defines \ebnfrule{NAME} (prefixed like the other commands),
+   which typesets the one definition NAME, as the grammar writes the name,
+   where it stands: its rows as a small table, or its diagram with -rail.
+   With -links its symbols link where the document also prints the full
+   table, and are plain text where it does not. A name that the grammar
+   does not define gives a LaTeX warning. Each definition is kept in the
+   file by \bnfruledef and placed in its table by \bnfputrule; one whose
+   name has characters other than letters, digits, _ . and - is written in
+   its table only. Files made with different -prefix names share a
+   document in every mode. With -links, two LaTeX runs settle every page
+   number and link; the index sets each page right after its name.

@@ -70,7 +70,7 @@ IF when
   \end{minipage}\\
 }
 \newcommand{\ebnftable}{
-\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{stmt}\bnfleftident{exp}}
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{stmt}}
 \bnfputrule{}{stmt}
 
 \bnfputrule{}{exp}

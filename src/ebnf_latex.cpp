@@ -129,7 +129,8 @@ const std::string_view preamble = R"TEX(
 {\expandafter\expandafter\expandafter\bnf@ruleapply\csname bnf@rule@#1@\detokenize{#2}\endcsname{#3}}}%
 \long\gdef\bnf@ruleapply#1#2#3{#3{#1}{#2}}%
 \gdef\bnfrulerail#1#2{\bnf@rule{#1}{#2}\bnf@rulerail}%
-\long\gdef\bnf@rulerail#1#2{\par\begingroup\let\bnftarget\@secondoftwo#2\par\endgroup}%
+\long\gdef\bnf@rulerail#1#2{\par\begingroup\let\bnftarget\@secondoftwo#2\par\endgroup\bnf@ruleafter}%
+\gdef\bnf@ruleafter{\@endpetrue\@doendpe\ignorespaces}%
 \fi%
 \endgroup%
 )TEX";
@@ -194,7 +195,7 @@ constexpr std::string_view table_preamble = R"TEX(\begingroup\makeatletter%
 \gdef\bnfruletable#1#2#3#4#5{\bnf@rule{#1}{#2}{\bnf@ruletable#3#4#5}}%
 \long\gdef\bnf@ruletable#1#2#3#4#5{\par\addvspace\medskipamount\begingroup\let\bnftarget\@secondoftwo%
 \bnf@widths#1#2#3{#4}\let\bnf@l#1\let\bnf@m#2\let\bnftableend\relax\bnf@colloop#5\bnftableend%
-\par\endgroup\addvspace\medskipamount}%
+\par\endgroup\addvspace\medskipamount\bnf@ruleafter}%
 \fi%
 \endgroup%
 )TEX";

@@ -3,7 +3,7 @@
 # here and for every grammar of the corpus, without and with -links (and
 # with -rail -links; a document that does not load pict2e draws them too). With
 # -links each document is typeset twice and must have no undefined
-# reference, and check_links.py checks its links in the PDF (python3-pypdf);
+# reference and no label that changed, and check_links.py checks its links in the PDF (python3-pypdf);
 # no diagram of -rail may be too wide or too tall for the page;
 # a document without hyperref must compile too. Any LaTeX error, and a
 # missing corpus, fails.
@@ -51,8 +51,10 @@ compile_links() {
         pdflatex -interaction=nonstopmode -halt-on-error "${name}_main.tex" >latex.log 2>&1); then
     echo "FAIL $name: pdflatex failed"; grep -A5 '^!' "$dir/latex.log" | head -20; failed=1; return
   fi
-  if grep -qE "Reference .* undefined|undefined references" "$dir/${name}_main.log"; then
-    echo "FAIL $name: undefined references"; grep -E "Reference .* undefined|undefined references" "$dir/${name}_main.log" | head -5; failed=1; return
+  # (two runs settle every page number: no label may change after them)
+  if grep -qE "Reference .* undefined|undefined references|Label\(s\) may have changed" "$dir/${name}_main.log"; then
+    echo "FAIL $name: references after two runs"
+    grep -E "Reference .* undefined|undefined references|Label\(s\) may have changed" "$dir/${name}_main.log" | head -5; failed=1; return
   fi
   if ! /usr/bin/python3 "$fixtures/check_links.py" "$dir/$name.tex" "$dir/${name}_main.pdf" \
       "$dir/${name}_main.aux"; then

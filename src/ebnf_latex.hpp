@@ -14,13 +14,11 @@
 
 namespace ebnf {
 
-extern const std::string_view preamble;
-
 // With links, the left symbol of every row is a link target, every use of a
 // symbol that has a row links to it, and \ebnfindex prints an index of
 // those symbols with the pages of their rows.
-// With rail, each table command prints railroad diagrams (the syntdiag
-// environment of the syntax package) instead of a table.
+// With rail, each table command prints railroad diagrams (laid out by TeX,
+// src/tex/rail.tex) instead of a table.
 // With a prefix, every command and length that the file defines for the
 // grammar, and its link targets and labels, begin with it, so that files of
 // several grammars can be input into one document; the shared macros are

@@ -14,9 +14,6 @@
 
 namespace ebnf {
 
-// The macros that draw the diagrams.
-extern const std::string_view rail_preamble;
-
 class RailBody {
  public:
   // With `uses`, each definition's diagram is followed by its uses.

@@ -21,7 +21,8 @@
 //   only-files       the names of all files in the directory after the run
 // Content is the section's lines, each ending in a newline; a header ending
 // in " -n" drops the last newline. A line "@include FILE" stands for the
-// whole content of tests/cli/fixtures/FILE (such as the generated preamble).
+// whole content of tests/cli/fixtures/FILE; the macro texts are included
+// from src/tex/, so the cases check that the tool writes them byte for byte.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -11,6 +11,6 @@ a : B ;
 DBG: reading from "g.y"
 DBG: writing to "g.tex"
 === out g.tex
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 @include a_B_tables.tex

@@ -6,8 +6,8 @@
 %%
 a : B ;
 === stdout
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 @include a_B_tables.tex
 === stderr
 DGB: reading from stdin

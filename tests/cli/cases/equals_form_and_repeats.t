@@ -14,8 +14,8 @@ B "b"
 === stdout
 === stderr
 === out last.tex
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

@@ -11,8 +11,8 @@ a : x ;
 /* ebnf:group=mygroup */
 b : x ;
 === stdout
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

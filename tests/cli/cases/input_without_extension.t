@@ -8,8 +8,8 @@ a : B ;
 === stdout
 === stderr
 === out grammar.tex
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 @include a_B_tables.tex
 === out grammar_main.tex
 

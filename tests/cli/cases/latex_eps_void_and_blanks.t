@@ -8,8 +8,8 @@ my_rule : a | b ;
 e : ;
 v : v x ;
 === stdout
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

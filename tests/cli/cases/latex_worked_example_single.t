@@ -18,8 +18,8 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
 === stdout
 === stderr
 === out single.tex
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

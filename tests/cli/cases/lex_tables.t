@@ -28,8 +28,8 @@ static const struct { const char *word; int token; } keywords[] = {
   { "do", DO },
 };
 === stdout
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

@@ -11,9 +11,9 @@ A_B : /* ebnf:print=expand */ 'y' a_b ;
 x : /* ebnf:print=short */ Abc | ;
 Abc : 'q' ;
 === out g.tex
-@include preamble.tex
-@include links_preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/links.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

@@ -9,8 +9,8 @@ s : 'a' x ;
 a : 'b' ;
 t : 'a' y ;
 === stdout
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

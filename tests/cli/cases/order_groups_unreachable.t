@@ -16,13 +16,13 @@ a : Y ;
 i : a ;
 === stderr
 === stdout
-@include preamble.tex
+@include ../../../src/tex/preamble.tex
 \begingroup\makeatletter%
 \ifx\bnfunreachable\undefined%
 \gdef\bnfunreachable{\par\medskip\noindent\textbf{Unreachable definitions}\par\nobreak\@nobreaktrue}%
 \fi%
 \endgroup%
-@include table_preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

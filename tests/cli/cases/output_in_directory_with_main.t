@@ -11,8 +11,8 @@ a : B ;
 === stdout
 === stderr
 === out out/x.tex
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 @include a_B_tables.tex
 === out out/x_main.tex
 

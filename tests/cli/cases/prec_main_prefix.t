@@ -12,9 +12,9 @@ g.y
 %%
 e : e '+' e | '-' e %prec NEG | N ;
 === out g.tex
-@include preamble.tex
-@include prec_preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/prec.tex
+@include ../../../src/tex/tables.tex
 \newlength\Prulelhs
 \newlength\Prulemid
 \newlength\Prulerhs

@@ -16,9 +16,9 @@ x : ID | "lit" ;
 === stdout
 === stderr
 === out g.tex
-@include preamble.tex
-@include links_preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/links.tex
+@include ../../../src/tex/tables.tex
 \newlength\Grulelhs
 \newlength\Grulemid
 \newlength\Grulerhs

@@ -9,8 +9,8 @@ g.y
 list : list ',' item | item ;
 item : NAME | '(' list ')' | ;
 === out g.tex
-@include preamble.tex
-@include rail_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/rail.tex
 \bnfruledef{}{list}{\bnfleftident{list}}{
 \bnfrailname{\bnfleftident{list}}
 \bnfraildiagram{\bnfrailloop{\bnfrailn{}{\bnfrightident{item}}}{\bnfrailt{\bnftoken{,}}}}

@@ -9,8 +9,8 @@ g.y
 s : x | s ',' x ;
 x : /* ebnf:print=expand */ '(' x ')' | 'n' ;
 === stdout
-@include preamble.tex
-@include rail_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/rail.tex
 \bnfruledef{}{s}{\bnfleftident{s}}{
 \bnfrailname{\bnfleftident{s}}
 \bnfraildiagram{\bnfrailloop{\bnfrailchoice{\bnfrailalt{\bnfrailt{\bnftoken{(}}\bnfrailn{}{\bnfrightident{x}}\bnfrailt{\bnftoken{)}}}\bnfrailalt{\bnfrailt{\bnftoken{n}}}}}{\bnfrailt{\bnftoken{,}}}}

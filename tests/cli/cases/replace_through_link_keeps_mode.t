@@ -19,8 +19,8 @@ old main
 === symlink link.tex
 real.tex
 === out real.tex
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

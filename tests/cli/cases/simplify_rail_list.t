@@ -10,8 +10,8 @@ g.y
 print_list : print_element | print_element ',' print_list ;
 required_eol : ENDOFLINE | required_eol ENDOFLINE | ;
 === stdout
-@include preamble.tex
-@include rail_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/rail.tex
 \bnfruledef{}{print_list}{\bnfleftident{print\bnfunderscore{}list}}{
 \bnfrailname{\bnfleftident{print\bnfunderscore{}list}}
 \bnfraildiagram{\bnfrailloop{\bnfrailt{\bnfrightident{print\bnfunderscore{}element}}}{\bnfrailt{\bnftoken{,}}}}

@@ -7,7 +7,7 @@
 a : B ;
 === absent gramtab_main.tex
 === stdout
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 @include a_B_tables.tex
 === stderr

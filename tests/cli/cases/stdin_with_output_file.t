@@ -8,6 +8,6 @@ a : B ;
 === stdout
 === stderr
 === out g.tex
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 @include a_B_tables.tex

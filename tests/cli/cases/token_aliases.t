@@ -25,8 +25,8 @@ exp : NUM | exp '+' exp | DO ;
 === file toks
 IF when
 === stdout
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

@@ -16,8 +16,8 @@ TK_B ignored
 TK_C "c d"
 + plus
 === stdout
-@include preamble.tex
-@include table_preamble.tex
+@include ../../../src/tex/preamble.tex
+@include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
 \newlength\rulerhs

@@ -6,7 +6,10 @@
 # No box may be overfull by more than 1 pt; a symbol wider than its line
 # (which nothing can help) is listed, and its overfull line allowed. For a
 # few small grammars, pdftotext must read every symbol of each diagram in
-# order (check_rail_text.py). With a third argument, the PDFs are kept there.
+# order (check_rail_text.py). Every document says \def\bnfrailtrace{}, and
+# check_railwrap.py reads the log: no sequence takes more lines than greedy
+# filling would, nor more lines of one item than the fewest possible in as
+# many lines. With a fifth argument, the PDFs are kept there.
 # usage: rail_widths.sh GRAMTAB CORPUS_DIR FIXTURE_DIR EXAMPLE_DIR [KEEP_DIR]
 set -u
 gramtab=$1 corpus=$(cd "$2" 2>/dev/null && pwd) fixtures=$(cd "$3" && pwd) examples=$(cd "$4" && pwd)
@@ -23,7 +26,7 @@ document() {
   printf '%s\n' "\\documentclass[$2]{article}" "\\usepackage[$3]{geometry}" \
     '\usepackage{iftex}' '\ifPDFTeX\usepackage[T1]{fontenc}\usepackage{lmodern}\fi' \
     '\usepackage{longtable}' '\usepackage{pict2e}' '\usepackage{hyperref}' '\raggedbottom' \
-    '\begin{document}' "\\input{$4}" '\ebnftable' '\ifdefined\ebnfindex\ebnfindex\fi' '\end{document}'
+    '\def\bnfrailtrace{}' '\begin{document}' "\\input{$4}" '\ebnftable' '\ifdefined\ebnfindex\ebnfindex\fi' '\end{document}'
 }
 # check NAME GRAMMAR [gramtab words]
 check() {
@@ -34,6 +37,7 @@ check() {
   if ! (cd "$dir" && "$gramtab" "$grammar" -o "$name.tex" -main -rail "$@" >gramtab.log 2>&1); then
     echo "FAIL $name: gramtab failed"; cat "$dir/gramtab.log"; failed=1; return
   fi
+  sed -i 's/^\\begin{document}$/\\def\\bnfrailtrace{}\n&/' "$dir/${name}_main.tex"
   document "$name" "10pt,a4paper,twocolumn" "a4paper,margin=18mm" "$name.tex" >"$dir/${name}_2col.tex"
   document "$name" "10pt" "a5paper,margin=15mm" "$name.tex" >"$dir/${name}_a5.tex"
   local doc runs=1 bad
@@ -56,6 +60,12 @@ check() {
     else
       echo "ok   $doc $(grep -c "a symbol wider than its line" "$dir/$doc.log") symbols wider than their line"
       grep "a symbol wider than its line" "$dir/$doc.log" | sed 's/^/       /' | head -3
+    fi
+    # Balanced lines: no more than greedy filling, no avoidable line of one item.
+    if python3 "$fixtures/check_railwrap.py" "$dir/$doc.log" >"$dir/wrap.log"; then
+      echo "ok   $doc: $(tail -1 "$dir/wrap.log")"
+    else
+      echo "FAIL $doc: line breaks"; head -5 "$dir/wrap.log"; failed=1
     fi
     [ -n "$keep" ] && mkdir -p "$keep" && cp "$dir/$doc.pdf" "$keep/"
     # Small grammars: every symbol of each diagram is on the page, in order.

@@ -401,3 +401,14 @@ Any document: columns, slides, one definition
    its table only. Files made with different -prefix names share a
    document in every mode. With -links, two LaTeX runs settle every page
    number and link; the index sets each page right after its name.
+
+Diagrams that wrap (-rail)
+
+   A sequence too wide for its place wraps as TeX's paragraph builder
+   breaks lines, at every level: the fewest lines that greedy filling
+   would take, among those the fewest lines that hold one item alone,
+   and among those the most even lines (the least sum of squared slack).
+   With \def\bnfrailtrace{} before \input, each sequence that wraps
+   writes railwrap: and the number of items on each of its lines to the
+   log (railwrap: 4 3). The macros of the output are kept in the sources
+   as TeX files (src/tex/*.tex) and written out byte for byte.

@@ -1,5 +1,5 @@
 """Fails when the first word of a table row does not stand on the line of
-its mark: for each "::=" in a PDF, and each "|" right-aligned with one (the
+its mark: for each "::=" in a PDF, and each "|" that stands under one (the
 mark column), the nearest word to its right must share its baseline (the
 bottoms of their boxes within 2 pt).
 usage: check_baselines.py FILE.pdf"""
@@ -14,7 +14,7 @@ rows = bad = 0
 for number, page in enumerate(out.split('<page')[1:], 1):
     words = [(float(a), float(b), float(c), float(d), w) for a, b, c, d, w in word.findall(page)]
     defs = [w for w in words if w[4] == '::=']
-    marks = defs + [w for w in words if w[4] == '|' and any(abs(w[2] - d[2]) < 1 for d in defs)]
+    marks = defs + [w for w in words if w[4] == '|' and any(d[0] <= (w[0] + w[2]) / 2 <= d[2] for d in defs)]
     for m in marks:
         right = [w for w in words if m[2] < w[0] < m[2] + 40 and abs(w[3] - m[3]) < 20]
         if not right:

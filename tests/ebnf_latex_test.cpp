@@ -119,20 +119,28 @@ TEST(GroupCommands, IndexNameTakenWithLinks) {
 
 namespace {
 
-// The diagrams -rail writes for a rules section: the lines after the
-// preamble and the macros, but the definitions' names (the same for all),
-// the diagrams' begin and end lines and blank lines.
-std::string rail_of(std::string_view rules) {
+// The LaTeX of a rules section with the given options.
+std::string latex_of(std::string_view rules, const ebnf::LatexOptions& latex) {
   std::string input = "%%\n" + std::string(rules);
   ylexer::Lexer lexer{std::string_view(input)};
   std::string out, err;
   utils::Writer ow(&out), ew(&err);
   verbose::Verbose v(ew);
   gramtab::PipelineOptions o;
-  o.latex.rail = true;
+  o.latex = latex;
   auto c = gramtab::pipeline(lexer, o, v, ow);
   gramtab::write_latex(ow, *c, o.latex);
   ow.flush();
+  return out;
+}
+
+// The diagrams -rail writes for a rules section: the lines after the
+// preamble and the macros, but the definitions' names (the same for all),
+// the diagrams' begin and end lines and blank lines.
+std::string rail_of(std::string_view rules) {
+  ebnf::LatexOptions rail;
+  rail.rail = true;
+  std::string out = latex_of(rules, rail);
   // (the diagrams are kept under their names, ahead of the commands)
   std::string_view end_of_macros = "\\catcode`\\@=\\bnfrailatcatcode\\relax\n";
   std::string body = out.substr(out.find(end_of_macros) + end_of_macros.size());
@@ -282,21 +290,6 @@ TEST(Tables, PlainNames) {
   for (const char* name : {"", "a b", "a{b", "a\\b", "a%", "a#b", "\xc3\xa9t\xc3\xa9", "a$b"}) {
     EXPECT_FALSE(ebnf::plain_name(name)) << name;
   }
-}
-
-// The LaTeX of a rules section with the given options.
-std::string latex_of(std::string_view rules, const ebnf::LatexOptions& latex) {
-  std::string input = "%%\n" + std::string(rules);
-  ylexer::Lexer lexer{std::string_view(input)};
-  std::string out, err;
-  utils::Writer ow(&out), ew(&err);
-  verbose::Verbose v(ew);
-  gramtab::PipelineOptions o;
-  o.latex = latex;
-  auto c = gramtab::pipeline(lexer, o, v, ow);
-  gramtab::write_latex(ow, *c, o.latex);
-  ow.flush();
-  return out;
 }
 
 // Each definition is kept once under its name and placed in its table,

@@ -21,17 +21,6 @@ constexpr utils::RowLayout table_rows{" & \\bnfdef &\n", " &  \\bnfor{}  &\n"};
 
 }  // namespace
 
-std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names) {
-  std::string_view best;
-  bool any = false;
-  for (Sym s : names) {
-    std::string_view n = g.name(s);
-    if (!any || n.size() > best.size()) best = n;
-    any = true;
-  }
-  return std::string(best);
-}
-
 void TableBody::expr(Expr e, bool top) {
   utils::Writer& out = forms_.out();
   renderer_.run(

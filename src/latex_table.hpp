@@ -26,9 +26,6 @@ bool plain_name(std::string_view name);
 void store_definition(SymbolForms& forms, const std::string& prefix, Sym n,
                       const std::function<void()>& write_body);
 
-// The name with the most bytes, the first among equals; "" for none.
-std::string longest_left(const EbnfGrammar& g, const std::vector<Sym>& names);
-
 class TableBody {
  public:
   // `prefix` begins the names of the lengths of the table.

@@ -2,6 +2,8 @@
 // read with the left symbols and rules that bison finds in it, and a few
 // dumps are compared with files checked by hand (and, for bison's own
 // reading symbol by symbol, see bison_reading.py).
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "run_tool.hpp"
@@ -19,6 +21,12 @@ namespace fs = std::filesystem;
 
 
 namespace {
+
+// A scratch folder of this test process: two test runs on one machine (two
+// clones, say) never share one.
+fs::path scratch_dir(const std::string& name) {
+  return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -86,7 +94,7 @@ TEST_P(Corpus, ReadAsBisonDoes) {
   const CorpusFile& f = GetParam();
   fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
   ASSERT_TRUE(fs::exists(y)) << y;
-  fs::path tmp = fs::temp_directory_path() / ("gramtab-corpus-" + std::string(f.name));
+  fs::path tmp = scratch_dir("gramtab-corpus-" + std::string(f.name));
   fs::create_directories(tmp);
   for (const char* mode : {"-testy", "-testg"}) {
     Result r = run_tool(tmp, {mode, y.string()}, std::nullopt, "", false);
@@ -130,7 +138,7 @@ std::set<std::string> right_idents(const std::string& latex) {
 TEST_P(Corpus, TokensAreNeverNonterminals) {
   const CorpusFile& f = GetParam();
   fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
-  fs::path tmp = fs::temp_directory_path() / ("gramtab-corpus-tokens-" + std::string(f.name));
+  fs::path tmp = scratch_dir("gramtab-corpus-tokens-" + std::string(f.name));
   fs::create_directories(tmp);
   Result dump = run_tool(tmp, {"-testy", y.string()});
   std::set<std::string> defined;
@@ -169,7 +177,7 @@ std::vector<std::pair<std::string, std::set<std::string>>> dump_definitions(cons
 TEST_P(Corpus, OrderFromStartDown) {
   const CorpusFile& f = GetParam();
   fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
-  fs::path tmp = fs::temp_directory_path() / ("gramtab-corpus-order-" + std::string(f.name));
+  fs::path tmp = scratch_dir("gramtab-corpus-order-" + std::string(f.name));
   fs::create_directories(tmp);
   std::string start;
   std::istringstream source(slurp(y));
@@ -203,7 +211,7 @@ TEST_P(Corpus, OrderFromStartDown) {
 TEST_P(Corpus, ScannerSpellingsAndTokenFileRoundTrip) {
   const CorpusFile& f = GetParam();
   fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
-  fs::path tmp = fs::temp_directory_path() / ("gramtab-corpus-testt-" + std::string(f.name));
+  fs::path tmp = scratch_dir("gramtab-corpus-testt-" + std::string(f.name));
   fs::create_directories(tmp);
   std::vector<std::string> lex = lex_words(f, y);
   for (const std::vector<std::string>& options :
@@ -243,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Grammars, Corpus, testing::ValuesIn(corpus),
 TEST(Corpus, JqAliasesAsTokenFile) {
   fs::path y = fs::path(CORPUS_DIR) / "jq-parser.y";
   fs::path tokens = fs::path(LATEX_FIXTURES_DIR) / "jq-aliases.tokens";
-  fs::path tmp = fs::temp_directory_path() / "gramtab-corpus-jq-aliases";
+  fs::path tmp = scratch_dir("gramtab-corpus-jq-aliases");
   fs::create_directories(tmp);
   Result with_a = run_tool(tmp, {"-a", "-os", y.string()}, std::nullopt, "", false);
   Result with_t = run_tool(tmp, {"-t", tokens.string(), "-os", y.string()}, std::nullopt, "", false);

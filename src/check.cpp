@@ -17,7 +17,7 @@ bool predefined(std::string_view name) {
          name == "$end";
 }
 
-std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string quoted(std::string_view name) { return utils::cat({"'", name, "'"}); }
 
 class Checker {
  public:
@@ -125,8 +125,11 @@ class Checker {
         for (Sym x : r) used[x] = 1;
       }
     }
-    std::set<std::string, std::less<>> after_prec, reported;
+    std::set<std::string, std::less<>> after_prec, reported, end_of_input;
     for (const auto& u : g_.prec_uses()) after_prec.insert(u.token);
+    for (const auto& d : g_.declared()) {
+      if (d.end_of_input) end_of_input.insert(d.name);
+    }
     std::multimap<std::string, std::string, std::less<>> spelled;
     for (const auto& a : g_.token_aliases()) {
       spelled.emplace(a.token, a.alias);
@@ -142,7 +145,7 @@ class Checker {
       for (auto [it, end] = spelled.equal_range(d.name); it != end && !is_used; ++it) {
         is_used = used_as(it->second);
       }
-      if (is_used || !reported.insert(d.written).second) continue;
+      if (is_used || end_of_input.count(d.name) != 0 || !reported.insert(d.written).second) continue;
       grammar_finding(d.line, d.literal ? "literal " + d.written + " is declared as a token but never used"
                                         : "token " + quoted(d.name) + " is declared but never used");
     }
@@ -154,7 +157,10 @@ class Checker {
       for (Rule r : g_.find_definition(d)->rules) {
         if (seen.insert(std::vector<Sym>(r.begin(), r.end())).second) continue;
         std::string text;
-        for (Sym x : r) text += " " + std::string(name(x));
+        for (Sym x : r) {
+          text += ' ';
+          text += name(x);
+        }
         long long line = r.empty() ? g_.def_line(d) : g_.rule_line(r);
         grammar_finding(line, quoted(name(d)) + " has the same alternative twice:" +
                                   (r.empty() ? std::string(" the empty one") : text));
@@ -186,7 +192,7 @@ class Checker {
           token_finding(line, quoted(word) + ": the quoted text has an escape that is not known; the line's first word is shown as written");
           break;
         case display::TextProblem::None:
-          if (shown.empty()) token_finding(line, quoted(word) + " has no display text");
+          if (shown.empty()) token_finding(line, quoted(symbol) + " has no display text");
           break;
       }
       if (!g_.find_symbol(symbol)) {
@@ -206,18 +212,57 @@ class Checker {
     }
   }
 
+  // The symbols that -noerror takes out of the page: `error`, the
+  // definitions whose every rule uses such a symbol, and the tokens that
+  // only the rules it drops use.
+  std::vector<char> error_dead() const {
+    std::vector<char> dead(n_, 0);
+    auto error = g_.find_symbol("error");
+    if (!error) return dead;
+    dead[*error] = 1;
+    auto kept = [&](Rule r) { return std::none_of(r.begin(), r.end(), [&](Sym x) { return dead[x] != 0; }); };
+    for (bool more = true; more;) {
+      more = false;
+      for (Sym d : defs_) {
+        if (dead[d]) continue;
+        const auto& rules = g_.find_definition(d)->rules;
+        if (std::none_of(rules.begin(), rules.end(), kept)) {
+          dead[d] = 1;
+          more = true;
+        }
+      }
+    }
+    std::vector<char> seen(n_, 0);
+    for (Sym d : defs_) {
+      if (dead[d]) continue;
+      for (Rule r : g_.find_definition(d)->rules) {
+        if (!kept(r)) continue;
+        for (Sym x : r) seen[x] = 1;
+      }
+    }
+    for (Sym x = 0; x < n_; ++x) {
+      if (!defined_[x] && !seen[x]) dead[x] = 1;
+    }
+    return dead;
+  }
+
   void tokens_without_text() {
     std::set<std::string, std::less<>> given;
     for (const auto& [word, text] : in_.defs.terminal_defs) given.insert(word);
     for (const auto& [word, text] : in_.defs.nonterminal_defs) given.insert(word);
     std::vector<Sym> missing;
+    std::vector<char> dead = in_.noerror ? error_dead() : std::vector<char>(n_, 0);
     for (Sym x : g_.named_tokens()) {
+      if (dead[x]) continue;
       if (given.count(name(x)) == 0) missing.push_back(x);
     }
     if (missing.empty()) return;
     std::string text = std::to_string(missing.size()) +
                        (missing.size() == 1 ? " token has" : " tokens have") + " no display text:";
-    for (Sym x : missing) text += " " + quoted(name(x));
+    for (Sym x : missing) {
+      text += ' ';
+      text += quoted(name(x));
+    }
     grammar_finding(g_.use_line(missing.front()), text);
   }
 

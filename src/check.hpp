@@ -32,6 +32,9 @@ struct Inputs {
   // for the tokens they leave without one when `texts_given`.
   const display::TokenDefs& defs;
   bool texts_given = false;
+  // -noerror: the tokens that only the rules it leaves out use need no
+  // display text.
+  bool noerror = false;
 };
 
 // The findings, the grammar's in the order of their lines, then the token

@@ -70,27 +70,35 @@ void write_precedence(SymbolForms& forms, const std::string& prefix,
   // By Assoc.
   static constexpr std::string_view assoc[] = {"\\bnfprecleft", "\\bnfprecright", "\\bnfprecnone",
                                                "\\bnfprecdash"};
+  // Without declarations there is no table to show.
+  if (rows.empty()) {
+    out << "\\newcommand{\\" << prefix << "ebnfprecedence}{}\n";
+    return;
+  }
   out << "\\newcommand{\\" << prefix << "ebnfprecedence}{\n\\bnfprecstart\n";
   for (const PrecRow& row : rows) {
     out << "\\bnfprecrow{" << static_cast<long long>(row.level) << "}{"
         << assoc[static_cast<int>(row.assoc)] << "}{";
     bool first = true;
-    auto sep = [&] {
+    // Each entry in one box: a line never breaks inside an entry.
+    auto open = [&] {
       if (!first) out << "\\bnfprecsep{}";
       first = false;
+      out << "\\bnfprecop{";
     };
     for (const PrecOperator& op : row.operators) {
-      if (op.rules.empty()) {
-        sep();
+      if (op.itself) {
+        open();
         forms.right(op.sym);
-        continue;
+        out << '}';
       }
       for (const auto& rule : op.rules) {
-        sep();
+        open();
         for (std::size_t i = 0; i < rule.size(); ++i) {
           if (i > 0) out << ' ';
           forms.right(rule[i]);
         }
+        out << '}';
       }
     }
     out << "}\n";
@@ -144,7 +152,7 @@ std::vector<std::string> group_commands(const std::vector<OutputGroup>& groups,
   }
   std::vector<std::string> out;
   for (const auto& g : groups) {
-    if (letters_only(g.group_name) && g.group_name != "ebnfrule" &&
+    if (letters_only(g.group_name) && g.group_name != "ebnfrule" && g.group_name != "ebnftable" &&
         (options.rail || (g.group_name != "rulelhs" && g.group_name != "rulemid" &&
                           g.group_name != "rulerhs")) &&
         !(options.links && g.group_name == "ebnfindex") &&

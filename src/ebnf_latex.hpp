@@ -36,11 +36,13 @@ struct LatexOptions {
 };
 
 // One row of the precedence table: a declaration's associativity and its
-// operators. An operator that the rules use only after %prec is shown by
-// the rules that take its level (`rules`, each a list of symbols).
+// operators. An operator is shown by itself where the rules use it, then by
+// the rules that take its level with %prec (`rules`, each a list of
+// symbols).
 struct PrecOperator {
   Sym sym;
   std::vector<std::vector<Sym>> rules;
+  bool itself = true;  // the rules use the token: it is shown before them
 };
 enum class Assoc { Left, Right, None, Precedence };
 struct PrecRow {

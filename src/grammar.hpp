@@ -153,6 +153,7 @@ struct DeclaredToken {
   std::string written;  // as the grammar writes it: NAME, '+', "<="
   long long line;
   bool literal = false;
+  bool end_of_input = false;  // declared with the number 0: every parser uses it
 };
 
 // A rule that takes its precedence from a %prec token.

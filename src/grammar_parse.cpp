@@ -336,10 +336,10 @@ namespace {
 // A literal as the grammar writes it: a string with its text as written, a
 // character with the escapes that the lexer resolved.
 std::string written_literal(std::string_view text, const ylexer::Lexer& lexer) {
-  if (lexer.raw_quote() == '"') return "\"" + std::string(lexer.raw_literal()) + "\"";
+  if (lexer.raw_quote() == '"') return utils::cat({"\"", lexer.raw_literal(), "\""});
   if (text == "'") return "'\\''";
   if (text == "\\") return "'\\\\'";
-  return "'" + std::string(text) + "'";
+  return utils::cat({"'", text, "'"});
 }
 
 }  // namespace
@@ -387,6 +387,13 @@ void DeclarationReader::feed(const ylexer::Token& t, const ylexer::Lexer& lexer)
       declared_.push_back(DeclaredToken{name_, name_, line_of(t.kind, lexer.curpos())});
       state_ = State::AfterName;
     } else if (state_ == State::AfterName) {
+      std::string_view digits = t.text;
+      if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        digits.remove_prefix(2);
+      }
+      if (digits.find_first_not_of('0') == std::string_view::npos && !declared_.empty()) {
+        declared_.back().end_of_input = true;
+      }
       state_ = State::AfterNumber;
     } else {
       state_ = State::Entry;

@@ -152,7 +152,7 @@ constexpr OptionSpec options[] = {
      [](Scan& s, const std::string&) { s.settings.simplify = true; }},
     {"-check", false, "  :  report what looks wrong in the grammar and the token file, and stop",
      [](Scan& s, const std::string&) { s.settings.check = true; }},
-    {"-prec", false, "    :  also typeset the operator precedence table",
+    {"-prec", false, "   :  also typeset the operator precedence table",
      [](Scan& s, const std::string&) { s.settings.latex.prec = true; }},
 };
 
@@ -282,6 +282,7 @@ class Driver {
     check::Inputs in{g, s_.from_stdin ? "<stdin>" : s_.infile, std::nullopt, s_.tokfile, defs,
                      !s_.tokfile.empty() || s_.aliases || !lex_files_.empty()};
     if (tok_text) in.token_text = *tok_text;
+    in.noerror = s_.noerror;
     std::vector<check::Finding> found = check::run(in);
     for (const auto& f : found) io_.err << check::format(f);
     throw utils::Exit{found.empty() ? utils::status::done : utils::status::bad_input, ""};

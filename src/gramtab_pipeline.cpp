@@ -96,18 +96,18 @@ std::vector<ebnf::PrecRow> precedence_rows(grammar::Grammar& g, verbose::Verbose
       grammar::Sym s = g.intern(op.name);
       if (op.literal) g.add_literal(s);
       ebnf::PrecOperator shown{s, {}};
-      // A pseudo-token: the rules that take its level show it.
-      if (s >= in_rules.size() || !in_rules[s]) {
-        for (const grammar::PrecUse& u : g.prec_uses()) {
-          if (u.token == op.name) shown.rules.emplace_back(u.rule.begin(), u.rule.end());
-        }
+      // The rules that take its level show it too; a pseudo-token (one
+      // that no rule uses) only by them, where there are any.
+      for (const grammar::PrecUse& u : g.prec_uses()) {
+        if (u.token == op.name) shown.rules.emplace_back(u.rule.begin(), u.rule.end());
       }
+      shown.itself = (s < in_rules.size() && in_rules[s]) || shown.rules.empty();
       row.operators.push_back(std::move(shown));
     }
     rows.push_back(std::move(row));
   }
   v.exe([&] {
-    if (levels.empty()) v.os() << "no precedence declarations\n";
+    if (levels.empty()) v.os() << "no precedence declarations: the precedence table is empty\n";
     for (std::size_t i = levels.size(); i-- > 0;) {
       v.os() << "precedence " << static_cast<long long>(i + 1) << ' '
              << std::string_view(levels[i].directive).substr(1) << ':';
@@ -130,15 +130,20 @@ void add_spellings(const grammar::Grammar& g, const std::vector<LexFile>& files,
   for (const LexFile& f : files) {
     std::string text = f.text();
     std::size_t n = spellings.read(f.name, text);
-    v.printf("-lex " + f.name + ": " + std::to_string(n) + (n == 1 ? " token" : " tokens") +
-             " spelled\n");
+    std::string line = "-lex ";
+    line += f.name;
+    line += ": ";
+    line += std::to_string(n);
+    line += n == 1 ? " token spelled\n" : " tokens spelled\n";
+    v.printf(line);
   }
   std::string unspelled;
   for (grammar::Sym t : tokens) {
     if (const std::string* text = spellings.text(g.name(t))) {
       defs.terminal_defs.emplace_back(g.name(t), *text);
     } else {
-      unspelled += " " + std::string(g.name(t));
+      unspelled += ' ';
+      unspelled += g.name(t);
     }
   }
   v.exe([&] {

@@ -66,7 +66,8 @@ std::size_t rough_width(std::string_view name) {
   return w;
 }
 
-// The left column is as wide as the widest name set; TeX measures the
+// The left column is as wide as the widest name of the group, with rows or
+// not (an expanded or ignored name too); TeX measures the
 // names that may be the widest (those within a fifth of the widest, by
 // their rough widths, at most max_measured of them).
 void TableBody::start_table(const std::vector<Sym>& names) {
@@ -74,7 +75,7 @@ void TableBody::start_table(const std::vector<Sym>& names) {
   const std::string& p = prefix_;
   std::vector<std::pair<std::size_t, Sym>> by_width;
   for (Sym s : names) {
-    if (has_rows(s)) by_width.emplace_back(rough_width(g.name(s)), s);
+    by_width.emplace_back(rough_width(g.name(s)), s);
   }
   std::stable_sort(by_width.begin(), by_width.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });

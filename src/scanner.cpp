@@ -236,6 +236,56 @@ class Reader {
     return out;
   }
 
+  // The grammar tokens that an action returns: those named in a return
+  // statement, or passed to a call (a return macro, RET(X)); a token only
+  // mentioned (pending = X;) is not returned.
+  std::set<std::string, std::less<>> returned(std::string_view code) const {
+    std::set<std::string, std::less<>> out;
+    bool in_return = false;
+    std::vector<bool> parens;  // each open one: whether a call's
+    auto in_call = [&] { return std::find(parens.begin(), parens.end(), true) != parens.end(); };
+    std::string_view last_word;
+    for (std::size_t i = 0; i < code.size();) {
+      char c = code[i];
+      if (c == '"' || c == '\'') {
+        i = find_unescaped(code, i + 1, c) + 1;
+        last_word = {};
+      } else if (std::size_t end = past_comment(code, i); end != i) {
+        i = end;
+      } else if (ident_start(c)) {
+        std::size_t j = i;
+        while (j < code.size() && ident_char(code[j])) ++j;
+        std::string_view word = code.substr(i, j - i);
+        if (word == "return") {
+          in_return = true;
+        } else if (auto t = token_of(word); t && (in_return || in_call())) {
+          out.emplace(*t);
+        }
+        last_word = word;
+        i = j;
+        continue;
+      } else if (c == '(') {
+        bool call = !last_word.empty() && !s_.is_token(last_word) && last_word != "return" &&
+                    last_word != "if" && last_word != "while" && last_word != "for" &&
+                    last_word != "switch" && last_word != "sizeof" && last_word != "BEGIN" &&
+                    last_word != "yy_push_state";
+        parens.push_back(call);
+        ++i;
+      } else if (c == ')') {
+        if (!parens.empty()) parens.pop_back();
+        ++i;
+      } else if (c == ';' || c == '{' || c == '}') {
+        in_return = false;
+        if (c != ';') parens.clear();
+        ++i;
+      } else {
+        ++i;
+      }
+      if (!blank(c)) last_word = {};
+    }
+    return out;
+  }
+
   // C or C++: a brace or parenthesis group that holds one string of its
   // own and names one token (in groups inside it too) pairs them, unless it
   // holds a statement (a ';'): a table entry, or a macro call.
@@ -467,7 +517,7 @@ class Reader {
   }
 
   void flex_rule(const FlexRule& r, const std::set<std::string_view>& gathering, const Defs& defs) {
-    auto tokens = named(r.action);
+    auto tokens = returned(r.action);
     if (tokens.size() != 1) return;
     const std::string& token = *tokens.begin();
     // A rule that goes back from a state where earlier rules gathered text

@@ -13,6 +13,15 @@
 
 namespace utils {
 
+std::string cat(std::initializer_list<std::string_view> pieces) {
+  std::size_t n = 0;
+  for (std::string_view p : pieces) n += p.size();
+  std::string out;
+  out.reserve(n);
+  for (std::string_view p : pieces) out.append(p);
+  return out;
+}
+
 std::string error_text(int err) { return std::strerror(err); }
 
 Writer::Writer(int fd, std::string name, std::size_t capacity, std::size_t max_capacity)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,10 @@ struct Exit {
 
 // The system's description of an errno value ("No such file or directory").
 std::string error_text(int err);
+
+// The pieces joined into one string (one allocation, and none of the
+// false overlap warnings that GCC 12 gives for "lit" + std::string(...)).
+std::string cat(std::initializer_list<std::string_view> pieces);
 
 // Output through one large buffer, to a file descriptor or to a string.
 // A failed write is never silent: it throws Exit with status 2 naming the

@@ -99,6 +99,9 @@ TEST(GroupCommands, LettersOnlyAndUnique) {
   EXPECT_EQ(ebnf::group_commands(groups),
             (std::vector<std::string>{"exprs", "orphanrulesX", "orphanrules", "abX", "ab", "X", "XX",
                                       "ebnftableX", "abXX"}));
+  // The document's own commands are never a group's, however the group is named.
+  groups = {{"ebnftable", {}}, {"ebnfrule", {}}, {"x", {}}};
+  EXPECT_EQ(ebnf::group_commands(groups), (std::vector<std::string>{"ebnftableX", "ebnfruleX", "x"}));
 }
 
 // With links, \ebnfindex is taken too.
@@ -318,6 +321,17 @@ TEST(Tables, DefinitionsKeptAndPlaced) {
   }
 }
 
+// The left column is measured by the group's widest names, also those that
+// have no rows of their own (expanded or ignored).
+TEST(Tables, LeftColumnMeasuredByEveryName) {
+  std::string out = latex_of("s : a_long_ignored_name_here b ;\n/* ebnf:print=ignore */\n"
+                             "a_long_ignored_name_here : X ;\n/* ebnf:print=expand */\nb : Y ;\n",
+                             ebnf::LatexOptions{});
+  EXPECT_NE(out.find("\\bnftablestart\\rulelhs\\rulemid\\rulerhs{\\bnfleftident{a\\bnfunderscore{}long"),
+            std::string::npos)
+      << out;
+}
+
 // The index lists what begins with a symbol first, under one heading.
 TEST(Index, SymbolsFirst) {
   ebnf::LatexOptions o;
@@ -357,10 +371,14 @@ PrecOut prec_of(std::string_view input, bool links = false, bool aliases = false
   ew.flush();
   PrecOut r;
   std::size_t at = out.find("\\newcommand{\\ebnfprecedence}{\n");
-  if (at != std::string::npos) r.table = out.substr(at, out.find("\n}\n", at) + 3 - at);
+  if (out.find("\\newcommand{\\ebnfprecedence}{}\n") != std::string::npos) {
+    r.table = "\\newcommand{\\ebnfprecedence}{}\n";
+  } else if (at != std::string::npos) {
+    r.table = out.substr(at, out.find("\n}\n", at) + 3 - at);
+  }
   for (std::size_t i = 0, end; (end = err.find('\n', i)) != std::string::npos; i = end + 1) {
     std::string_view line(err.data() + i, end - i);
-    if (line.starts_with("precedence ") || line == "no precedence declarations") {
+    if (line.starts_with("precedence ") || line.starts_with("no precedence declarations")) {
       r.verbose += std::string(line) + "\n";
     }
   }
@@ -384,37 +402,45 @@ TEST(Precedence, Tables) {
       {"levels",
        "%token NUM\n%left '+' '-'\n%left '*' DIV\n%right '^'\n%nonassoc LT 300\n%%\n"
        "e : e '+' e | e '-' e | e '*' e | e DIV e | e '^' e | e LT e | NUM ;\n",
-       "\\bnfprecrow{4}{\\bnfprecnone}{\\bnfrightident{LT}}\n"
-       "\\bnfprecrow{3}{\\bnfprecright}{\\bnftoken{\\bnfcircum{}}}\n"
-       "\\bnfprecrow{2}{\\bnfprecleft}{\\bnftoken{*}\\bnfprecsep{}\\bnfrightident{DIV}}\n"
-       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnftoken{+}\\bnfprecsep{}\\bnftoken{-}}\n",
+       "\\bnfprecrow{4}{\\bnfprecnone}{\\bnfprecop{\\bnfrightident{LT}}}\n"
+       "\\bnfprecrow{3}{\\bnfprecright}{\\bnfprecop{\\bnftoken{\\bnfcircum{}}}}\n"
+       "\\bnfprecrow{2}{\\bnfprecleft}{\\bnfprecop{\\bnftoken{*}}\\bnfprecsep{}\\bnfprecop{\\bnfrightident{DIV}}}\n"
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnfprecop{\\bnftoken{+}}\\bnfprecsep{}\\bnfprecop{\\bnftoken{-}}}\n",
        "precedence 4 nonassoc: LT\nprecedence 3 right: '^'\nprecedence 2 left: '*' DIV\n"
        "precedence 1 left: '+' '-'\n"},
       {"pseudo_token",
        "%left '-'\n%precedence UMINUS\n%%\n"
        "e : e '-' e | '-' e %prec UMINUS | NOT e %prec UMINUS | N ;\n",
-       "\\bnfprecrow{2}{\\bnfprecdash}{\\bnftoken{-} \\bnfrightident{e}\\bnfprecsep{}"
-       "\\bnfrightident{NOT} \\bnfrightident{e}}\n"
-       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnftoken{-}}\n",
+       "\\bnfprecrow{2}{\\bnfprecdash}{\\bnfprecop{\\bnftoken{-} \\bnfrightident{e}}\\bnfprecsep{}"
+       "\\bnfprecop{\\bnfrightident{NOT} \\bnfrightident{e}}}\n"
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnfprecop{\\bnftoken{-}}}\n",
        "precedence 2 precedence: UMINUS\nprecedence 1 left: '-'\n"},
       {"between_rules",
        "%%\n%left OR ;\ne : e OR e | e AND e | N ;\n%left AND ;\n",
-       "\\bnfprecrow{2}{\\bnfprecleft}{\\bnfrightident{AND}}\n"
-       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnfrightident{OR}}\n",
+       "\\bnfprecrow{2}{\\bnfprecleft}{\\bnfprecop{\\bnfrightident{AND}}}\n"
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnfprecop{\\bnfrightident{OR}}}\n",
        "precedence 2 left: AND\nprecedence 1 left: OR\n"},
       {"comments_and_code",
        "%{\n%left IN_CODE\n%}\n/* %left IN_COMMENT */\n%left '+' // %right NOT_HERE\n"
        "%code { char *s = \"%left IN_STRING\"; }\n%%\ne : e '+' e | N ;\n",
-       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnftoken{+}}\n", "precedence 1 left: '+'\n"},
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnfprecop{\\bnftoken{+}}}\n", "precedence 1 left: '+'\n"},
       {"aliases",
        "%token LE \"<=\"\n%nonassoc \"<=\"\n%%\ne : e \"<=\" e | N ;\n",
-       "\\bnfprecrow{1}{\\bnfprecnone}{\\bnftoken{\\bnfless{}=}}\n",
+       "\\bnfprecrow{1}{\\bnfprecnone}{\\bnfprecop{\\bnftoken{\\bnfless{}=}}}\n",
        "precedence 1 nonassoc: \"<=\"\n", true},
-      {"none", "%%\ne : N ;\n", "", "no precedence declarations\n"},
+      {"borrowed_level",
+       "%left '+' '-'\n%right '!'\n%%\ne : e '+' e | e '-' e | '!' e | '-' e %prec '!' | N ;\n",
+       "\\bnfprecrow{2}{\\bnfprecright}{\\bnfprecop{\\bnftoken{!}}\\bnfprecsep{}"
+       "\\bnfprecop{\\bnftoken{-} \\bnfrightident{e}}}\n"
+       "\\bnfprecrow{1}{\\bnfprecleft}{\\bnfprecop{\\bnftoken{+}}\\bnfprecsep{}\\bnfprecop{\\bnftoken{-}}}\n",
+       "precedence 2 right: '!'\nprecedence 1 left: '+' '-'\n"},
+      {"none", "%%\ne : N ;\n", nullptr, "no precedence declarations: the precedence table is empty\n"},
   };
   for (const auto& c : cases) {
     PrecOut r = prec_of(c.input, false, c.aliases);
-    EXPECT_EQ(r.table, prec_head + std::string(c.rows) + prec_tail) << c.name;
+    // Without declarations the table is empty.
+    EXPECT_EQ(r.table, c.rows ? prec_head + std::string(c.rows) + prec_tail : std::string("\\newcommand{\\ebnfprecedence}{}\n"))
+        << c.name;
     EXPECT_EQ(r.verbose, c.verbose) << c.name;
   }
 }
@@ -422,7 +448,7 @@ TEST(Precedence, Tables) {
 // With links, an operator that is a defined symbol links to its definition.
 TEST(Precedence, Links) {
   PrecOut r = prec_of("%left op\n%%\ne : e op e | N ;\nop : '+' ;\n", true);
-  EXPECT_NE(r.table.find("\\bnfprecrow{1}{\\bnfprecleft}{\\bnflink{"), std::string::npos) << r.table;
+  EXPECT_NE(r.table.find("\\bnfprecrow{1}{\\bnfprecleft}{\\bnfprecop{\\bnflink{"), std::string::npos) << r.table;
 }
 
 }  // namespace

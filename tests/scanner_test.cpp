@@ -78,6 +78,10 @@ TEST(Scanner, FlexRules) {
        "\"k\"  { if (flag) return ONE; else return TWO; }\n"
        ".   return yytext[0];\n",
        {{"IDENT", ""}, {"STRING", ""}, {"END_OF_FILE", ""}, {"ONE", ""}, {"TWO", ""}}},
+      {"mention_is_no_return", "s.l",
+       "%%\n\"else\"  { pending = ELSE; }\n\"elif\"  { if (last == ELIF) n++; }\n"
+       "\"fi\"  { yylval.op = FI_OP; return FI; }\n\"do\"  { BEGIN(DO_STATE); RET(DO); }\n",
+       {{"ELSE", ""}, {"ELIF", ""}, {"FI", "fi"}, {"FI_OP", ""}, {"DO", "do"}, {"DO_STATE", ""}}},
       {"multi_line_action", "s.l",
        "%%\n\"begin\"  {\n    count++;\n    if (x) { y(); }\n    return BEGIN_KW;\n  }\n\"z\" return Z;\n",
        {{"BEGIN_KW", "begin"}, {"Z", "z"}}},

@@ -70,7 +70,7 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
   \end{minipage}\\
 }
 \newcommand{\calls}{
-\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{call\bnfunderscore{}expr}}
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{call\bnfunderscore{}expr}\bnfleftident{arg\bnfunderscore{}list}}
 \bnfputrule{}{literal}
 
 \bnfputrule{}{call_expr}

@@ -62,7 +62,7 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
   \end{minipage}\\
 }
 \newcommand{\ebnftable}{
-\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{call\bnfunderscore{}expr}}
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{call\bnfunderscore{}expr}\bnfleftident{arg\bnfunderscore{}list}}
 \bnfputrule{}{expr}
 
 \bnfputrule{}{term}

@@ -39,7 +39,7 @@ Abc : 'q' ;
   \end{minipage}\\
 }
 \newcommand{\ebnftable}{
-\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{Abc}\bnfleftident{a\bnfunderscore{}b}}
+\bnftablestart\rulelhs\rulemid\rulerhs{\bnfleftident{A\bnfunderscore{}B}\bnfleftident{Abc}}
 \bnfputrule{}{a_b}
 \noalign{\nobreak}
  & & \begin{minipage}[t]{\rulerhs}\raggedright \bnfusedin{\bnfuse{0}{\bnfleftident{a\bnfunderscore{}b}}}\strut\end{minipage}\\

@@ -36,7 +36,7 @@ See the README of the gramtab sources
   -noerror :  leave out the rules that use the error token
   -simplify:  rewrite the EBNF as a reader would write it
   -check   :  report what looks wrong in the grammar and the token file, and stop
-  -prec     :  also typeset the operator precedence table
+  -prec    :  also typeset the operator precedence table
   -help  Display this list of options
   --help  Display this list of options
 

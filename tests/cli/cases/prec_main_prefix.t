@@ -44,8 +44,8 @@ e : e '+' e | '-' e %prec NEG | N ;
 \newcommand{\Pebnfrule}[1]{\bnfruletable{P}{#1}\Prulelhs\Prulemid\Prulerhs}
 \newcommand{\Pebnfprecedence}{
 \bnfprecstart
-\bnfprecrow{2}{\bnfprecdash}{\bnftoken{-} \bnfrightident{e}}
-\bnfprecrow{1}{\bnfprecleft}{\bnftoken{+}}
+\bnfprecrow{2}{\bnfprecdash}{\bnfprecop{\bnftoken{-} \bnfrightident{e}}}
+\bnfprecrow{1}{\bnfprecleft}{\bnfprecop{\bnftoken{+}}}
 \bnfprecend
 }
 === out g_main.tex

@@ -10,6 +10,10 @@
 // a run are ordinary outcomes here.
 // Diagrams draw what the tables print, each expansion once: LaTeX with -rail
 // larger than a fixed multiple of the tables' LaTeX is a finding, as a crash is.
+// Every output is bounded by what the grammar's text holds once its
+// expansions are written out (an expansion may double the text at each
+// level, as its pragma asks; a grammar that asks for more than a few
+// megabytes that way is not written): more is a finding too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +52,67 @@ std::size_t table_size(std::string_view grammar_text, const gramtab::PipelineOpt
   ow.flush();
   return out.size();
 }
+
+// What the EBNF's text costs once every expansion is written out in
+// place: each symbol's name (escaped, in a macro) and each operator,
+// saturating at `cap`.
+class ExpandedSize {
+ public:
+  ExpandedSize(const ebnf::EbnfGrammar& g, std::size_t cap)
+      : g_(g), cap_(cap), memo_(g.names().size(), npos), open_(g.names().size(), 0) {}
+
+  std::size_t of(ebnf::Expr e) {
+    switch (e->kind) {
+      case ebnf::ExprKind::Eps:
+      case ebnf::ExprKind::Void:
+        return 8;
+      case ebnf::ExprKind::Symbol:
+        return symbol(e->sym());
+      case ebnf::ExprKind::Star:
+      case ebnf::ExprKind::Opt:
+        return add(of(e->sub()), 16);
+      case ebnf::ExprKind::Seq:
+      case ebnf::ExprKind::Choice: {
+        std::size_t n = 16;
+        for (ebnf::Sym x : e->syms()) n = add(n, symbol(x));
+        for (ebnf::Expr x : e->items()) n = add(n, of(x));
+        return n;
+      }
+    }
+    return cap_;
+  }
+
+ private:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  std::size_t add(std::size_t a, std::size_t b) const { return a >= cap_ - std::min(cap_, b) ? cap_ : a + b; }
+  std::size_t symbol(ebnf::Sym s) {
+    std::size_t own = 32 * g_.names().name(s).size() + 64;
+    if (!g_.expands(s)) return own;
+    if (open_[s]) {
+      // An expansion met inside itself: what the writers print around it
+      // depends on where it is met; no bound is known.
+      cyclic_ = true;
+      return own;
+    }
+    if (memo_[s] == npos) {
+      open_[s] = 1;
+      memo_[s] = add(own, of(g_.find(s)->expr));
+      open_[s] = 0;
+    }
+    return memo_[s];
+  }
+
+ public:
+  bool cyclic_ = false;
+
+ private:
+  const ebnf::EbnfGrammar& g_;
+  std::size_t cap_;
+  std::vector<std::size_t> memo_;
+  std::vector<char> open_;
+};
+
+constexpr std::size_t expanded_cap = std::size_t(8) << 20;
 
 }  // namespace
 
@@ -103,7 +168,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::fprintf(stderr, "conversion changed a language: %s\n", language::describe(*d).c_str());
       std::abort();
     }
-    ebnf::dump(ow, c->ebnf, c->symbols, c->groups);
+    // Each definition's text, its uses and its index entries: a few times
+    // the expanded text, the input's own size, and the fixed macros.
+    std::size_t expanded = 0;
+    ExpandedSize sizes(c->ebnf, expanded_cap);
+    for (ebnf::Sym s : c->symbols) {
+      if (const ebnf::Entry* e = c->ebnf.find(s)) expanded = std::min(expanded_cap, expanded + sizes.of(e->expr));
+    }
+    if (expanded >= expanded_cap && !sizes.cyclic_) return 0;  // as large as the pragmas ask
+    const std::size_t output_bound =
+        sizes.cyclic_ ? std::string::npos : 8 * expanded + 64 * size + 256 * 1024;
+    {
+      std::string text;
+      utils::Writer tw(&text, output_bound);
+      try {
+        ebnf::dump(tw, c->ebnf, c->symbols, c->groups);
+        tw.flush();
+      } catch (const utils::Exit&) {
+        std::fprintf(stderr, "an EBNF dump of more than %zu bytes\n", output_bound);
+        std::abort();
+      }
+      ow << text;
+    }
+    if (!latex_options.rail) {
+      std::string tables;
+      utils::Writer lw(&tables, output_bound);
+      try {
+        gramtab::write_latex(lw, *c, latex_options);
+        lw.flush();
+      } catch (const utils::Exit&) {
+        std::fprintf(stderr, "tables of more than %zu bytes\n", output_bound);
+        std::abort();
+      }
+    }
     if (latex_options.rail) {
       // Written into a string of its own, which fails beyond the bound: a
       // writer that runs away is caught as soon as it passes it.
@@ -118,8 +215,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "diagrams of more than %zu bytes\n", bound);
         std::abort();
       }
-    } else {
-      gramtab::write_latex(ow, *c, latex_options);
     }
     ebnf::make_latex_top(ow, "g.tex", latex_options);
   } catch (const utils::Exit&) {

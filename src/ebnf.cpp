@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace ebnf {
 
@@ -198,9 +199,16 @@ std::vector<Sym> top_down(const EbnfGrammar& g, const std::vector<Sym>& symbols,
       order.push_back(s);
     }
   };
+  // An expansion read once has reached all it can reach: it is not read
+  // again, so that nested expansions cost their size, not their text's.
+  std::unordered_set<Expr> bodies, read;
+  for (Sym s : symbols) {
+    if (g.expands(s)) bodies.insert(g.find(s)->expr);
+  }
+  auto read_before = [&](Expr e) { return bodies.count(e) != 0 && !read.insert(e).second; };
   Renderer r;
   auto uses = [&](Sym s) {
-    r.run(g, g.find(s)->expr, true, text_style, [](std::string_view) {}, reach);
+    r.run(g, g.find(s)->expr, true, text_style, [](std::string_view) {}, reach, read_before);
   };
   // A start symbol printed in place of its uses is read all the same.
   if (g.expands(start)) uses(start);

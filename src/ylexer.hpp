@@ -93,7 +93,9 @@ class Lexer {
   void advance(unsigned char c) {
     if (c == '\n') {
       ++line_;
-      col_ = 0;
+      // The newline that ends the separator line leaves the next line at
+      // column 0, as a bare separator line does.
+      col_ = in_sep_rest_ && p_ == end_ ? -1 : 0;
     }
     ++col_;
   }

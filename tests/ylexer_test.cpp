@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
              "I=a\n!Error: while searching token, unexpected char '@' (at 2:1)\n"},
         Case{"separator_line_comment_into_next_line", "%% /* x\n*/ @",
              "!Error: while searching token, unexpected char '@' (at 2:4)\n"},
+        Case{"separator_line_newline_leaves_column_0", "%% a /* x */\n\n@",
+             "I=a\n!Error: while searching token, unexpected char '@' (at 3:2)\n"},
         Case{"separator_line_blanks_change_nothing", "%% \t\r\n@",
              "!Error: while searching token, unexpected char '@' (at 2:1)\n"},
         Case{"separator_line_ends_rules", "%%%%\na", "%%\n"},

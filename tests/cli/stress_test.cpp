@@ -53,6 +53,21 @@ TEST_F(Stress, ExpandChainOfAMillion) {
   EXPECT_GT(size("g.tex"), 1000u);
 }
 
+// -order reads each expansion once: 200 nested levels, each using the one
+// below twice, end (2^200 symbols if read as text).
+TEST_F(Stress, OrderThroughDoublingExpansions) {
+  std::string g = "%%\ns : a199 ;\na0 : /* ebnf:print=expand */ x ;\n";
+  for (int i = 1; i < 200; ++i) {
+    std::string below = std::to_string(i - 1);
+    g.append("a").append(std::to_string(i)).append(" : /* ebnf:print=expand */ a").append(below);
+    g.append(" a").append(below).append(" ;\n");
+  }
+  write("g.y", g);
+  Result r = run_tool(dir, {"-order", "-testt", "g.y"}, std::nullopt, "", false);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "  x\n");
+}
+
 TEST_F(Stress, RuleOfAMillionSymbolsAndAMillionAlternatives) {
   std::string g = "%%\nlong : ";
   for (int i = 0; i < 1000000; ++i) g.append("x").append(std::to_string(i % 977)).append(" ");

@@ -411,3 +411,12 @@ usage: gramtab <option> | gramtab -help
    writes railwrap: and the number of items on each of its lines to the
    log (railwrap: 4 3). The macros of the output are kept in the sources
    as TeX files (src/tex/*.tex) and written out byte for byte.
+
+## What an expansion costs
+
+   An expanded definition is written out in full wherever it is used, so
+   its text is multiplied by the number of its uses: a definition that
+   uses an expanded one twice, itself expanded and used twice, and so on,
+   doubles the output at each level (twenty levels of a one-word
+   definition write a million words). Expand definitions that are short
+   or used once. -order reads each expansion once, whatever its size.

@@ -96,12 +96,18 @@ std::vector<ebnf::PrecRow> precedence_rows(grammar::Grammar& g, verbose::Verbose
       grammar::Sym s = g.intern(op.name);
       if (op.literal) g.add_literal(s);
       ebnf::PrecOperator shown{s, {}};
-      // The rules that take its level show it too; a pseudo-token (one
-      // that no rule uses) only by them, where there are any.
+      // The rules that take its level with %prec show it too; a
+      // pseudo-token (one that no rule uses) only by them, where there are
+      // any.
+      // A rule that holds the token itself (a_expr IS NULL_P %prec IS) is
+      // shown by the token; an empty rule shows nothing.
+      shown.itself = s < in_rules.size() && in_rules[s];
       for (const grammar::PrecUse& u : g.prec_uses()) {
-        if (u.token == op.name) shown.rules.emplace_back(u.rule.begin(), u.rule.end());
+        if (u.token != op.name || u.rule.empty()) continue;
+        if (shown.itself && std::find(u.rule.begin(), u.rule.end(), s) != u.rule.end()) continue;
+        shown.rules.emplace_back(u.rule.begin(), u.rule.end());
       }
-      shown.itself = (s < in_rules.size() && in_rules[s]) || shown.rules.empty();
+      shown.itself = shown.itself || shown.rules.empty();
       row.operators.push_back(std::move(shown));
     }
     rows.push_back(std::move(row));

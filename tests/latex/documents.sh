@@ -11,7 +11,8 @@
 # overfull box of more than 1 pt unless its line holds one item that is
 # wider than the line (check_overfull.py). \ebnfrule of a name that the
 # grammar lacks warns. Every row's first word stands on the line of its
-# "::=" (check_baselines.py).
+# "::=" (check_baselines.py). The rails of every diagram are one connected
+# drawing (rail_check.py).
 # usage: documents.sh GRAMTAB CORPUS_DIR FIXTURE_DIR EXAMPLE_DIR [KEEP_DIR]
 set -u
 gramtab=$1 corpus=$(cd "$2" 2>/dev/null && pwd) fixtures=$(cd "$3" && pwd) examples=$(cd "$4" && pwd)
@@ -41,6 +42,12 @@ typeset() {
   fi
   if ! python3 "$fixtures/check_overfull.py" "$dir/$doc.log" >"$dir/overfull.txt"; then
     echo "FAIL $doc ($engine): overfull"; head -6 "$dir/overfull.txt"; failed=1; return 1
+  fi
+  # Documents with diagrams: the rails of each are one connected drawing.
+  if grep -qs '^\\bnfraildiagram\|^\\bnfrailchoicediagram' "$dir"/*.tex; then
+    if ! python3 "$fixtures/rail_check.py" --gap 1 --margin 20 "$dir/$doc.pdf" >"$dir/rails.txt" 2>&1; then
+      echo "FAIL $doc ($engine): rails apart"; head -6 "$dir/rails.txt"; failed=1; return 1
+    fi
   fi
   echo "ok   $doc ($engine) $(tail -1 "$dir/overfull.txt")"
   [ -n "$keep" ] && mkdir -p "$keep" && cp "$dir/$doc.pdf" "$keep/$doc${3:+-$3}.pdf"

@@ -9,7 +9,9 @@
 # order (check_rail_text.py). Every document says \def\bnfrailtrace{}, and
 # check_railwrap.py reads the log: no sequence takes more lines than greedy
 # filling would, nor more lines of one item than the fewest possible in as
-# many lines. With a fifth argument, the PDFs are kept there.
+# many lines. rail_check.py finds diagrams whose rails fall apart in the
+# rendered pages (gaps wider than 1 pt). With a fifth argument, the PDFs are
+# kept there.
 # usage: rail_widths.sh GRAMTAB CORPUS_DIR FIXTURE_DIR EXAMPLE_DIR [KEEP_DIR]
 set -u
 gramtab=$1 corpus=$(cd "$2" 2>/dev/null && pwd) fixtures=$(cd "$3" && pwd) examples=$(cd "$4" && pwd)
@@ -66,6 +68,12 @@ check() {
       echo "ok   $doc: $(tail -1 "$dir/wrap.log")"
     else
       echo "FAIL $doc: line breaks"; head -5 "$dir/wrap.log"; failed=1
+    fi
+    # Rails drawn whole: each diagram's line art is one connected drawing.
+    if python3 "$fixtures/rail_check.py" --gap 1 --margin 20 "$dir/$doc.pdf" >"$dir/rails.log" 2>&1; then
+      echo "ok   $doc: $(tail -1 "$dir/rails.log")"
+    else
+      echo "FAIL $doc: rails apart"; head -5 "$dir/rails.log"; failed=1
     fi
     [ -n "$keep" ] && mkdir -p "$keep" && cp "$dir/$doc.pdf" "$keep/"
     # Small grammars: every symbol of each diagram is on the page, in order.

@@ -110,6 +110,18 @@ void texify_to(utils::Writer& out, std::string_view text) {
   out.put(text.substr(start));
 }
 
+void texify_name_to(utils::Writer& out, std::string_view name) {
+  std::size_t start = 0;
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    if (name[i - 1] >= 'a' && name[i - 1] <= 'z' && name[i] >= 'A' && name[i] <= 'Z') {
+      texify_to(out, name.substr(start, i - start));
+      out.put("\\bnfbreak{}");
+      start = i;
+    }
+  }
+  texify_to(out, name.substr(start));
+}
+
 std::string terminal(std::string_view text) { return "\\bnftoken{" + texify(text) + "}"; }
 
 std::string nonterminal(bool left, std::string_view text) {
@@ -143,7 +155,7 @@ void SymbolForms::right_link(Sym s) {
 void SymbolForms::plain_right(Sym s, display::Table::Id i) {
   if (i == utils::Interner::none()) {
     out_ << "\\bnfrightident{";
-    texify_to(out_, g_.name(s));
+    texify_name_to(out_, g_.name(s));
     out_ << '}';
     return;
   }
@@ -160,7 +172,7 @@ void SymbolForms::left(Sym s) {
   display::Table::Id i = id(s);
   out_ << "\\bnfleftident{";
   if (i == utils::Interner::none()) {
-    texify_to(out_, g_.name(s));
+    texify_name_to(out_, g_.name(s));
   } else {
     if (!d_.forms(i).has_left) {
       d_.need_left(i);
@@ -201,7 +213,7 @@ void SymbolForms::name(Sym s) {
   out_ << "\\bnfleftident{";
   display::Table::Id i = id(s);
   if (i == utils::Interner::none() || !d_.forms(i).has_left) {
-    texify_to(out_, g_.name(s));
+    texify_name_to(out_, g_.name(s));
   } else {
     texify_to(out_, d_.nonterminal_text(i));
   }

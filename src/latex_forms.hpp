@@ -18,6 +18,10 @@ namespace ebnf {
 // The text with every character that LaTeX treats specially replaced.
 std::string texify(std::string_view text);
 void texify_to(utils::Writer& out, std::string_view text);
+// A symbol's name: as texify_to, and a long name may also break where its
+// case changes (assignment\bnfbreak{}Or\bnfbreak{}Method), as it may after
+// an underscore.
+void texify_name_to(utils::Writer& out, std::string_view name);
 std::string terminal(std::string_view text);
 std::string nonterminal(bool left, std::string_view text);
 

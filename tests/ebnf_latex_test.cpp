@@ -45,6 +45,30 @@ TEST(Texify, Escapes) {
   EXPECT_EQ(ebnf::nonterminal(true, "a_b"), "\\bnfleftident{a\\bnfunderscore{}b}");
 }
 
+// A symbol's name may break where its case changes from lower to upper, as
+// after an underscore; nowhere else.
+TEST(Texify, NamesBreakAtCaseChanges) {
+  struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"assignmentOrMethodCall", "assignment\\bnfbreak{}Or\\bnfbreak{}Method\\bnfbreak{}Call"},
+      {"ImportWhat", "Import\\bnfbreak{}What"},
+      {"HTTPServer", "HTTPServer"},
+      {"x2Y", "x2Y"},
+      {"lower_snake", "lower\\bnfunderscore{}snake"},
+      {"aB_c", "a\\bnfbreak{}B\\bnfunderscore{}c"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    utils::Writer w(&out);
+    ebnf::texify_name_to(w, c.in);
+    w.flush();
+    EXPECT_EQ(out, c.out) << c.in;
+  }
+}
+
 // A token written as a definition's left symbol is a non-terminal from then
 // on; a symbol the table does not know is one of its own name.
 TEST(SymbolForms, WrittenForms) {

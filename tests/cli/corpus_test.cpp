@@ -116,7 +116,7 @@ TEST_P(Corpus, ReadAsBisonDoes) {
 // grammar (names hold no LaTeX character but the underscore).
 std::set<std::string> right_idents(const std::string& latex) {
   std::set<std::string> names;
-  const std::string open = "\\bnfrightident{", underscore = "\\bnfunderscore{}";
+  const std::string open = "\\bnfrightident{", underscore = "\\bnfunderscore{}", cut = "\\bnfbreak{}";
   for (std::size_t at = latex.find(open); at != std::string::npos; at = latex.find(open, at)) {
     at += open.size();
     std::string name;
@@ -124,6 +124,8 @@ std::set<std::string> right_idents(const std::string& latex) {
       if (latex.compare(at, underscore.size(), underscore) == 0) {
         name += '_';
         at += underscore.size();
+      } else if (latex.compare(at, cut.size(), cut) == 0) {
+        at += cut.size();  // (where the case changes)
       } else {
         name += latex[at++];
       }

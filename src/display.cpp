@@ -189,7 +189,21 @@ Table make_table(const std::vector<std::string>& literals, const TokenDefs& defs
   for (auto it = defs.nonterminal_defs.rbegin(); it != defs.nonterminal_defs.rend(); ++it) {
     t.add_nonterminal(it->first, it->second);
   }
+  for (const auto& [name, list] : defs.spelling_choices) t.add_spellings(name, list);
   return t;
+}
+
+// Only where the token's text is still the one the spellings make (a
+// token-file line comes first).
+void Table::add_spellings(std::string_view name, const std::vector<std::string>& list) {
+  Id i = find_id(name);
+  if (i == utils::Interner::none() || !forms_[i].right_terminal || list.size() < 2) return;
+  std::string joined;
+  for (const auto& s : list) {
+    if (!joined.empty()) joined += " | ";
+    joined += s;
+  }
+  if (forms_[i].terminal_text == joined) choices_[i] = list;
 }
 
 }  // namespace display

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,9 @@ using TokenList = std::vector<std::pair<std::string, std::string>>;
 struct TokenDefs {
   TokenList terminal_defs;     // lines "WORD text"
   TokenList nonterminal_defs;  // lines "%WORD text", the word without its '%'
+  // Tokens that the scanner spells in several ways, with the spellings that
+  // their text joins by " | ": shown as the choice they are.
+  std::vector<std::pair<std::string, std::vector<std::string>>> spelling_choices;
 };
 
 // What reading a token-file text found wrong: a quoted text that is not
@@ -70,6 +74,16 @@ class Table {
   Id find_id(std::string_view name) const;
   std::string_view name(Id id) const { return names_.name(id); }
 
+  // The spellings of a token shown as a choice of them; none (empty) for
+  // any other entry.
+  const std::vector<std::string>& spellings(Id id) const {
+    static const std::vector<std::string> none;
+    auto it = choices_.find(id);
+    return it == choices_.end() ? none : it->second;
+  }
+  void add_spellings(std::string_view name, const std::vector<std::string>& list);
+  bool has_spellings() const { return !choices_.empty(); }
+
   // The text of the right-hand form, and whether it is a token.
   bool right_is_token(Id id) const { return forms_[id].right_terminal; }
   std::string_view right_text(Id id) const {
@@ -85,6 +99,7 @@ class Table {
   utils::Interner names_;
   std::deque<Forms> forms_;  // by Id; entries never move
   utils::TextArena texts_;
+  std::map<Id, std::vector<std::string>> choices_;
 };
 
 // The table of a grammar: its literals shown as themselves, then the token

@@ -270,6 +270,15 @@ class Renderer {
     }
   }
 
+ // While a symbol is emitted: whether it is an item of a sequence (of
+  // several items, within an expansion too).
+  bool in_sequence() const {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+      if (it->e != nullptr) return it->e->kind == ExprKind::Seq && it->e->n > 1;
+    }
+    return false;
+  }
+
  private:
   struct Frame {
     Expr e;  // null: the end of the expansion of `sym`

@@ -192,6 +192,7 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
   // The helper macros are shared by the files of all grammars: the first
   // file input defines them.
   out << tex::preamble;
+  if (!options.rail && d.has_spellings()) out << tex::spellings;
   if (options.links) out << tex::links;
   if (options.order) out << tex::order;
   if (options.prec) out << tex::prec;

@@ -147,6 +147,9 @@ void add_spellings(const grammar::Grammar& g, const std::vector<LexFile>& files,
   for (grammar::Sym t : tokens) {
     if (const std::string* text = spellings.text(g.name(t))) {
       defs.terminal_defs.emplace_back(g.name(t), *text);
+      if (auto list = spellings.spellings(g.name(t)); !list.empty()) {
+        defs.spelling_choices.emplace_back(g.name(t), std::move(list));
+      }
     } else {
       unspelled += ' ';
       unspelled += g.name(t);

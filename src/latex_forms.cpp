@@ -159,6 +159,15 @@ void SymbolForms::plain_right(Sym s, display::Table::Id i) {
     out_ << '}';
     return;
   }
+  if (const auto& list = d_.spellings(i); !list.empty() && d_.right_is_token(i)) {
+    if (in_sequence_) out_ << "\\bnfspellings{";
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      if (k > 0) out_ << "\\bnfspellor{}";
+      out_ << terminal(list[k]);
+    }
+    if (in_sequence_) out_ << '}';
+    return;
+  }
   // Registered symbols (literals and tokens) are few and used often: their
   // forms are kept whole, and made again when the entry changes.
   if (i >= forms_.size()) forms_.resize(static_cast<std::size_t>(i) + 1);

@@ -39,6 +39,15 @@ class SymbolForms {
   // A use of a symbol: with links, a link to its definition where it has a
   // row and is shown as a non-terminal.
   void right(Sym s);
+  // A token that the scanner spells in several ways is shown as the choice
+  // of them, in brackets where it stands in a sequence.
+  void set_in_sequence(bool in) { in_sequence_ = in; }
+  // Its spellings; none (empty) for any other symbol.
+  const std::vector<std::string>& spellings(Sym s) {
+    display::Table::Id i = id(s);
+    static const std::vector<std::string> none;
+    return i == utils::Interner::none() ? none : d_.spellings(i);
+  }
   // A use in two parts, for a diagram that frames the form: the link
   // command that the whole frame is given to (nothing without a link), and
   // the form itself.
@@ -72,6 +81,7 @@ class SymbolForms {
     return ids_[s];
   }
   void plain_right(Sym s, display::Table::Id i);
+  bool in_sequence_ = false;
   // Whether a use of s links to its definition: it has a row and is shown
   // as a non-terminal.
   bool links(Sym s, display::Table::Id i) const {

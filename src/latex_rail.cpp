@@ -52,6 +52,11 @@ void RailBody::symbol(Sym s) {
     out() << "}{";
     forms_.right_form(s);
     out() << '}';
+  } else if (const auto& list = forms_.spellings(s); !list.empty()) {
+    // (the spellings of one token: a choice of them)
+    out() << "\\bnfrailchoice{";
+    for (const auto& text : list) out() << "\\bnfrailalt{\\bnfrailt{" << terminal(text) << "}}";
+    out() << '}';
   } else {
     out() << "\\bnfrailt{";
     forms_.right_form(s);

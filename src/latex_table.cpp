@@ -25,7 +25,11 @@ void TableBody::expr(Expr e, bool top) {
   utils::Writer& out = forms_.out();
   renderer_.run(
       forms_.grammar(), e, top, latex_style, [&](std::string_view t) { out.put(t); },
-      [&](Sym s) { forms_.right(s); });
+      [&](Sym s) {
+        forms_.set_in_sequence(renderer_.in_sequence());
+        forms_.right(s);
+        forms_.set_in_sequence(false);
+      });
 }
 
 bool plain_name(std::string_view name) {

@@ -246,8 +246,11 @@ const std::string_view manual_text = R"MAN(
    ({ "if", IF }, PG_KEYWORD("abort", ABORT_P, ...), always, ..., K_always).
    A token that some rule returns for many strings (identifiers, numbers,
    a string closed in a start condition) gets none. A token with two or
-   three spellings shows them joined by " | " (<> | !=); one with more
-   keeps its name (a class of words). The token file and -a win over
+   three spellings shows them as a choice: ( <> | != ) in a sequence,
+   <> | != as a whole row (\bnfspellings and \bnfspellor, which a
+   document may redefine), a choice of its tokens in a diagram; -testt
+   writes them as one text. One with more keeps its name (a class of
+   words). The token file and -a win over
    -lex, and -lex wins over -tokens. With -v, each file's count of tokens
    spelled and the tokens that no file spells.
 
@@ -277,7 +280,7 @@ const std::string_view manual_text = R"MAN(
 
    the tables read stmt ::= IF expr THEN stmt ELSE stmt without -lex,
    and stmt ::= if expr then stmt else stmt with -lex scan.l; expr's
-   second row reads expr <> | != expr. ID, returned for many words, keeps
+   second row reads expr ( <> | != ) expr. ID, returned for many words, keeps
    its name. gramtab -lex scan.l -testt parse.y prints
 
    IF if

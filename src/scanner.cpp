@@ -595,6 +595,12 @@ const std::string* Spellings::text(std::string_view token) const {
   return &j->second;
 }
 
+std::vector<std::string> Spellings::spellings(std::string_view token) const {
+  if (text(token) == nullptr) return {};
+  const auto& list = spelled_.find(token)->second;
+  return list.size() > 1 ? list : std::vector<std::string>();
+}
+
 std::vector<std::pair<std::string, std::vector<std::string>>> Spellings::classes() const {
   std::vector<std::pair<std::string, std::vector<std::string>>> out;
   for (const auto& [token, list] : spelled_) {

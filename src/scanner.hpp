@@ -31,6 +31,8 @@ class Spellings {
   // " | ", when it has one to three fixed ones and no rule returns it for
   // many strings; none otherwise.
   const std::string* text(std::string_view token) const;
+  // The spellings that text() joins, when there are several.
+  std::vector<std::string> spellings(std::string_view token) const;
   // The tokens with more than three spellings, with them (they keep their
   // names).
   std::vector<std::pair<std::string, std::vector<std::string>>> classes() const;

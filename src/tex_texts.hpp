@@ -39,5 +39,10 @@ extern const std::string_view prec;
 // rows. Rails and frames are rules; corners and the rounded ends of tokens
 // are picture-mode \oval (exact with pict2e).
 extern const std::string_view rail;
+// spellings.tex: a token that the scanner spells in several ways, in a
+// table: \bnfspellings{...} around the spellings where they stand in a
+// sequence (\bnfgroup by default), \bnfspellor between them (\bnfor).
+// Written only where such a token is shown.
+extern const std::string_view spellings;
 
 }  // namespace ebnf::tex

@@ -345,6 +345,38 @@ TEST(Tables, DefinitionsKeptAndPlaced) {
   }
 }
 
+// A token that the scanner spells in two ways is the choice of them: in
+// brackets where it stands in a sequence of a table, bare as a whole row,
+// a choice of its tokens in a diagram.
+TEST(Tables, SpellingsAsChoices) {
+  std::string_view rules = "f : FUNC NAME ;\ng : FUNC ;\n";
+  std::string scanner = "%%\n\"func\" |\n\"function\"  return FUNC;\n";
+  for (bool rail : {false, true}) {
+    std::string input = "%%\n" + std::string(rules);
+    ylexer::Lexer lexer{std::string_view(input)};
+    std::string out, err;
+    utils::Writer ow(&out), ew(&err);
+    verbose::Verbose v(ew);
+    gramtab::PipelineOptions o;
+    o.latex.rail = rail;
+    o.lex_files = {{"s.l", [&] { return scanner; }}};
+    auto c = gramtab::pipeline(lexer, o, v, ow);
+    gramtab::write_latex(ow, *c, o.latex);
+    ow.flush();
+    const char* both = "\\bnftoken{func}\\bnfspellor{}\\bnftoken{function}";
+    if (rail) {
+      EXPECT_NE(out.find("\\bnfraildiagram{\\bnfrailchoice{\\bnfrailalt{\\bnfrailt{\\bnftoken{func}}}"
+                         "\\bnfrailalt{\\bnfrailt{\\bnftoken{function}}}}\\bnfrailt{\\bnfrightident{NAME}}}"),
+                std::string::npos)
+          << out;
+    } else {
+      EXPECT_NE(out.find(std::string("  \\bnfspellings{") + both + "} \\bnfrightident{NAME}\\strut"), std::string::npos)
+          << out;
+      EXPECT_NE(out.find(std::string("  ") + both + "\\strut"), std::string::npos) << out;
+    }
+  }
+}
+
 // The left column is measured by the group's widest names, also those that
 // have no rows of their own (expanded or ignored).
 TEST(Tables, LeftColumnMeasuredByEveryName) {

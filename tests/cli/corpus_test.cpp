@@ -210,6 +210,29 @@ TEST_P(Corpus, OrderFromStartDown) {
 // -lex spells as many of the grammar's named tokens as its scanner files
 // hold; -testt prints a token file that, read back with -t, gives the same
 // LaTeX as the run that printed it, with and without -lex and -a.
+// The LaTeX of a token spelled in several ways, written as the one text
+// that a token file gives it: \bnftoken{a}\bnfspellor{}\bnftoken{b} as
+// \bnftoken{a \bnfbar{} b}, without the \bnfspellings{} around it and
+// the macros that define them.
+std::string spellings_as_text(std::string latex) {
+  const std::string block_start = "\\begingroup\\makeatletter%\n\\ifx\\bnfspellings\\undefined%";
+  if (std::size_t at = latex.find(block_start); at != std::string::npos) {
+    std::size_t end = latex.find("\\endgroup%\n", at);
+    latex.erase(at, end + 11 - at);
+  }
+  const std::string sep = "}\\bnfspellor{}\\bnftoken{", wrap = "\\bnfspellings{";
+  for (std::size_t at; (at = latex.find(sep)) != std::string::npos;) latex.replace(at, sep.size(), " \\bnfbar{} ");
+  for (std::size_t at; (at = latex.find(wrap)) != std::string::npos;) {
+    // the wrapper's closing brace: after the last \bnftoken{...} inside it
+    int depth = 1;
+    std::size_t i = at + wrap.size();
+    for (; i < latex.size() && depth > 0; ++i) depth += latex[i] == '{' ? 1 : latex[i] == '}' ? -1 : 0;
+    latex.erase(i - 1, 1);
+    latex.erase(at, wrap.size());
+  }
+  return latex;
+}
+
 TEST_P(Corpus, ScannerSpellingsAndTokenFileRoundTrip) {
   const CorpusFile& f = GetParam();
   fs::path y = fs::path(CORPUS_DIR) / (std::string(f.name) + ".y");
@@ -233,7 +256,7 @@ TEST_P(Corpus, ScannerSpellingsAndTokenFileRoundTrip) {
     Result first = run_tool(tmp, latex);
     Result again = run_tool(tmp, {"-t", (tmp / "t.tok").string(), "-os", y.string()});
     ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(again.out, first.out) << f.name << " " << (options.empty() ? "" : options[0]);
+    EXPECT_EQ(again.out, spellings_as_text(first.out)) << f.name << " " << (options.empty() ? "" : options[0]);
   }
   fs::remove_all(tmp);
 }

@@ -29,6 +29,7 @@ static const struct { const char *word; int token; } keywords[] = {
 };
 === stdout
 @include ../../../src/tex/preamble.tex
+@include ../../../src/tex/spellings.tex
 @include ../../../src/tex/tables.tex
 \newlength\rulelhs
 \newlength\rulemid
@@ -59,7 +60,7 @@ static const struct { const char *word; int token; } keywords[] = {
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{expr} \bnftoken{\bnfless{}\bnfgreater{} \bnfbar{} !=} \bnfrightident{expr}\strut
+  \bnfrightident{expr} \bnfspellings{\bnftoken{\bnfless{}\bnfgreater{}}\bnfspellor{}\bnftoken{!=}} \bnfrightident{expr}\strut
   \end{minipage}\\
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}

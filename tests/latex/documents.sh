@@ -158,6 +158,41 @@ paper() {
 paper acmart-sigplan '[sigplan,screen,nonacm]{acmart}' '\settopmatter{printfolios=true}'
 paper ieeetran-conference '[conference]{IEEEtran}'
 
+# Operators as typed, in the token font, whatever the font encoding: in
+# IEEEtran without fontenc (OT1), acmart and beamer, pdftotext reads each
+# token's characters back, the tokens' font is a typewriter font, and the
+# log holds no warning from the macros.
+operators() {
+  local name=$1 class=$2 body=$3 dir
+  shift 3
+  local cls=${class##*\{}
+  cls=${cls%\}}
+  kpsewhich "$cls.cls" >/dev/null 2>&1 || {
+    if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then echo "FAIL $name: class $cls missing"; failed=1
+    else echo "skip $name: class $cls missing"; fi
+    return; }
+  dir="$work/$name"
+  mkdir -p "$dir"
+  (cd "$dir" && "$gramtab" "$fixtures/operators.y" -t "$fixtures/operators.tokens" -o ops.tex) >"$dir/gramtab.log" 2>&1 || {
+    echo "FAIL $name: gramtab failed"; failed=1; return; }
+  printf '%s\n' "\\documentclass$class" "$@" '\usepackage{longtable}' '\begin{document}' \
+    '\input{ops.tex}' "$body" '\end{document}' >"$dir/$name.tex"
+  typeset "$dir" "$name" || return
+  if ! python3 "$fixtures/check_text.py" "$dir/$name.pdf" "$fixtures/operators.expect" >"$dir/text.txt"; then
+    echo "FAIL $name: operators not as typed"; head -6 "$dir/text.txt"; failed=1; return
+  fi
+  if ! pdffonts "$dir/$name.pdf" | grep -qiE 'mono|cmtt|lmtt|courier|typewriter|inconsolata'; then
+    echo "FAIL $name: no typewriter font"; pdffonts "$dir/$name.pdf"; failed=1; return
+  fi
+  if grep -iE 'warning' "$dir/$name.log" | grep -qiE 'bnf|gramtab'; then
+    echo "FAIL $name: warnings from the macros"; grep -iE 'warning' "$dir/$name.log" | head -3; failed=1; return
+  fi
+  echo "ok   $name: operators as typed"
+}
+operators operators-ieeetran '[conference]{IEEEtran}' '\ebnftable'
+operators operators-acmart '[sigplan,screen,nonacm]{acmart}' '\ebnftable' '\settopmatter{printfolios=true}'
+operators operators-beamer '{beamer}' '\begin{frame}\ebnfrule{e}\end{frame}'
+
 # Each row's first word on the line of its mark, in a one-column page
 # (longtable) and in a column of two: the example, and rows that begin with
 # a character written by a macro.

@@ -187,12 +187,18 @@ void to_latex(utils::Writer& out, const EbnfGrammar& g, display::Table& d,
     uses.emplace(forms, groups.empty() ? symbols : printed);
   }
   Uses* used_in = uses ? &*uses : nullptr;
-  TableBody table(forms, p, used_in);
-  RailBody rail(forms, p, used_in);
+  TableBody table(forms, p, used_in, options.simplify);
+  RailBody rail(forms, p, used_in, options.simplify);
   // The helper macros are shared by the files of all grammars: the first
   // file input defines them.
   out << tex::preamble;
   if (!options.rail && d.has_spellings()) out << tex::spellings;
+  // (only where a keyword list or a definition of the empty string needs it)
+  if (options.simplify && std::any_of(symbols.begin(), symbols.end(), [&](Sym s) {
+        return g.has_row(s) && (keyword_list(g, s) || g.find(s)->expr->kind == ExprKind::Eps);
+      })) {
+    out << tex::simplify;
+  }
   if (options.links) out << tex::links;
   if (options.order) out << tex::order;
   if (options.prec) out << tex::prec;

@@ -33,6 +33,8 @@ struct LatexOptions {
   std::string prefix;
   bool order = false;
   bool prec = false;
+  // -simplify: keyword lists set compactly, the empty sign for EPS.
+  bool simplify = false;
 };
 
 // One row of the precedence table: a declaration's associativity and its

@@ -149,7 +149,10 @@ constexpr OptionSpec options[] = {
     {"-noerror", false, ":  leave out the rules that use the error token",
      [](Scan& s, const std::string&) { s.settings.noerror = true; }},
     {"-simplify", false, ":  rewrite the EBNF as a reader would write it",
-     [](Scan& s, const std::string&) { s.settings.simplify = true; }},
+     [](Scan& s, const std::string&) {
+       s.settings.simplify = true;
+       s.settings.latex.simplify = true;
+     }},
     {"-check", false, "  :  report what looks wrong in the grammar and the token file, and stop",
      [](Scan& s, const std::string&) { s.settings.check = true; }},
     {"-prec", false, "   :  also typeset the operator precedence table",

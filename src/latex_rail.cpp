@@ -118,7 +118,8 @@ void RailBody::diagram(Expr e) {
   bool opt = e->kind == ExprKind::Opt;
   Expr choice = opt ? e->sub() : e;
   if (opt || choice->kind == ExprKind::Choice) {
-    out() << "\\bnfrailchoicediagram{" << (opt ? "\\bnfrailalt{}" : "") << "\\bnfrailalt{";
+    bool keywords = !opt && simplify_ && keyword_list(g_, current_);
+    out() << (keywords ? "\\bnfrailoneof{" : "\\bnfrailchoicediagram{") << (opt ? "\\bnfrailalt{}" : "") << "\\bnfrailalt{";
     write(choice, true, 0);
     out() << "}}\n";
     return;
@@ -134,6 +135,7 @@ void RailBody::name_and_diagram(Sym n) {
   out() << "\\bnfrailname{";
   forms_.definition(n);
   out() << "}\n";
+  current_ = n;
   diagram(g_.find(n)->expr);
 }
 

@@ -18,8 +18,11 @@ class RailBody {
  public:
   // With `uses`, each definition's diagram is followed by its uses.
   // `prefix` keys the definitions kept for \ebnfrule.
-  explicit RailBody(SymbolForms& forms, std::string prefix = {}, Uses* uses = nullptr)
-      : forms_(forms), g_(forms.grammar()), prefix_(std::move(prefix)), uses_(uses) {}
+  // With `simplify`, a list of eight or more single tokens is drawn as a
+  // choice in columns (\bnfrailoneof).
+  explicit RailBody(SymbolForms& forms, std::string prefix = {}, Uses* uses = nullptr,
+                    bool simplify = false)
+      : forms_(forms), g_(forms.grammar()), prefix_(std::move(prefix)), uses_(uses), simplify_(simplify) {}
   // The command `command` that prints the diagrams of `names`, then, after
   // \bnfunreachable, of `later` when there are any.
   void group(std::string_view command, const std::vector<Sym>& names,
@@ -44,6 +47,8 @@ class RailBody {
   const EbnfGrammar& g_;
   std::string prefix_;
   Uses* uses_;
+  bool simplify_;
+  Sym current_ = 0;  // the definition being drawn
   // One a level of nested separated lists; a deque, as a renderer runs
   // while the next level is added.
   std::deque<Renderer> renderers_;

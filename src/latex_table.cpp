@@ -91,11 +91,37 @@ void TableBody::start_table(const std::vector<Sym>& names) {
   forms_.out() << "}\n";
 }
 
+bool keyword_list(const EbnfGrammar& g, Sym n) {
+  const Entry* e = g.find(n);
+  if (e == nullptr || e->expr->kind != ExprKind::Choice || e->expr->n < 8) return false;
+  return std::all_of(e->expr->items().begin(), e->expr->items().end(), [&](Expr x) {
+    return x->kind == ExprKind::Symbol && g.find(x->sym()) == nullptr;
+  });
+}
+
 void TableBody::rows_of(Sym n) {
   const EbnfGrammar& g = forms_.grammar();
   if (g.find(n) == nullptr) throw std::logic_error("def_to_latex: symbol without an entry");
   utils::Writer& out = forms_.out();
   bool first = true;
+  auto lhs = [&] {
+    out << "\\bnflhs{";
+    forms_.definition(n);
+    out << '}';
+  };
+  if (simplify_ && keyword_list(g, n)) {
+    table_rows.begin(out, g.name(n), true, lhs);
+    out << "  \\begin{minipage}[t]{\\" << prefix_ << "rulerhs}\n"
+        << "  \\raggedright\n"
+        << "  \\bnfoneof{";
+    for (Expr x : g.find(n)->expr->items()) {
+      out << "\\bnfoneofitem{";
+      forms_.right(x->sym());
+      out << '}';
+    }
+    out << "}\\strut\n  \\end{minipage}\\\\\n";
+    return;
+  }
   for (Expr row : rows(g, n, true)) {
     table_rows.begin(out, g.name(n), first, [&] {
       out << "\\bnflhs{";
@@ -106,7 +132,11 @@ void TableBody::rows_of(Sym n) {
     out << "  \\begin{minipage}[t]{\\" << prefix_ << "rulerhs}\n"
         << "  \\raggedright\n"
         << "  ";
-    expr(row, true);
+    if (simplify_ && row->kind == ExprKind::Eps) {
+      out << "\\bnfempty{}";
+    } else {
+      expr(row, true);
+    }
     // The strut keeps the last line of a wrapped row clear of the next row.
     out << "\\strut\n  \\end{minipage}\\\\\n";
   }

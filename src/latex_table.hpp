@@ -30,8 +30,11 @@ class TableBody {
  public:
   // `prefix` begins the names of the lengths of the table.
   // With `uses`, each definition's rows are followed by its uses.
-  explicit TableBody(SymbolForms& forms, std::string prefix = {}, Uses* uses = nullptr)
-      : forms_(forms), prefix_(std::move(prefix)), uses_(uses) {}
+  // With `simplify`, a list of eight or more single tokens is one row
+  // (\bnfoneof), and a definition of the empty string shows \bnfempty.
+  explicit TableBody(SymbolForms& forms, std::string prefix = {}, Uses* uses = nullptr,
+                     bool simplify = false)
+      : forms_(forms), prefix_(std::move(prefix)), uses_(uses), simplify_(simplify) {}
   // The LaTeX text of an expression; `top` lets a choice stand bare.
   void expr(Expr e, bool top);
   // The command `command` that prints the table of `names`, then, after
@@ -50,8 +53,13 @@ class TableBody {
   SymbolForms& forms_;
   std::string prefix_;
   Uses* uses_;
+  bool simplify_;
   Renderer renderer_;
 };
+
+// A definition that is a choice of eight or more single tokens (symbols
+// without a definition), set compactly with -simplify.
+bool keyword_list(const EbnfGrammar& g, Sym n);
 
 // The LaTeX text of an expression alone.
 std::string latex_of_ebnf(const EbnfGrammar& g, display::Table& d, Expr e, bool top = false);

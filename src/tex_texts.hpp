@@ -44,5 +44,10 @@ extern const std::string_view rail;
 // sequence (\bnfgroup by default), \bnfspellor between them (\bnfor).
 // Written only where such a token is shown.
 extern const std::string_view spellings;
+// simplify.tex (-simplify): \bnfempty, the sign of a definition that
+// derives only the empty string; \bnfoneof{\bnfoneofitem{..}..}, a list of
+// eight or more single tokens in columns after \bnfoneofword; and
+// \bnfrailoneof, its diagram, a choice in columns.
+extern const std::string_view simplify;
 
 }  // namespace ebnf::tex

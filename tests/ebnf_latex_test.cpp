@@ -377,6 +377,39 @@ TEST(Tables, SpellingsAsChoices) {
   }
 }
 
+// With -simplify, eight or more single tokens are one "one of" row, or a
+// choice in columns; a definition of the empty string shows \bnfempty.
+// Seven tokens, a list holding a non-terminal, and every list without
+// -simplify stay as they are.
+TEST(Tables, KeywordListsAndTheEmptySign) {
+  std::string_view rules =
+      "s : kw e few mixed ;\nkw : A | B | C | D | E | F | G | H ;\ne : %empty ;\n"
+      "few : A | B | C | D | E | F | G ;\nmixed : A | B | C | D | E | F | G | s ;\n";
+  for (bool rail : {false, true}) {
+    for (bool simplify : {false, true}) {
+      ebnf::LatexOptions o;
+      o.rail = rail;
+      o.simplify = simplify;
+      std::string out = latex_of(rules, o);
+      std::string kw = rail ? "\\bnfrailoneof{\\bnfrailalt{\\bnfrailt{\\bnfrightident{A}}}"
+                            : "\\bnfoneof{\\bnfoneofitem{\\bnfrightident{A}}\\bnfoneofitem{\\bnfrightident{B}}";
+      EXPECT_EQ(out.find(kw) != std::string::npos, simplify) << rail << simplify;
+      // (each list's own command once: kw's alone)
+      std::size_t lists = 0;
+      for (std::size_t at = out.find(rail ? "\\bnfrailoneof{\\bnfrailalt" : "\\bnfoneof{\\bnfoneofitem");
+           at != std::string::npos; at = out.find(rail ? "\\bnfrailoneof{\\bnfrailalt" : "\\bnfoneof{\\bnfoneofitem", at + 1)) {
+        ++lists;
+      }
+      EXPECT_EQ(lists, simplify ? 1u : 0u) << rail << simplify;
+      if (!rail) {
+        EXPECT_EQ(out.find("  \\bnfempty{}\\strut") != std::string::npos, simplify) << simplify;
+        EXPECT_EQ(out.find("  EPS\\strut") != std::string::npos, !simplify) << simplify;
+      }
+      EXPECT_EQ(out.find("\\gdef\\bnfempty") != std::string::npos, simplify) << rail << simplify;
+    }
+  }
+}
+
 // The left column is measured by the group's widest names, also those that
 // have no rows of their own (expanded or ignored).
 TEST(Tables, LeftColumnMeasuredByEveryName) {

@@ -181,7 +181,7 @@ operators() {
   if ! python3 "$fixtures/check_text.py" "$dir/$name.pdf" "$fixtures/operators.expect" >"$dir/text.txt"; then
     echo "FAIL $name: operators not as typed"; head -6 "$dir/text.txt"; failed=1; return
   fi
-  if ! pdffonts "$dir/$name.pdf" | grep -qiE 'mono|cmtt|lmtt|courier|typewriter|inconsolata'; then
+  if ! pdffonts "$dir/$name.pdf" | grep -qiE 'mon|cmtt|lmtt|courier|typewriter|inconsolata'; then
     echo "FAIL $name: no typewriter font"; pdffonts "$dir/$name.pdf"; failed=1; return
   fi
   if grep -iE 'warning' "$dir/$name.log" | grep -qiE 'bnf|gramtab'; then

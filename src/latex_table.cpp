@@ -21,15 +21,35 @@ constexpr utils::RowLayout table_rows{" & \\bnfdef &\n", " &  \\bnfor{}  &\n"};
 
 }  // namespace
 
+// A closing bracket never begins a line alone: the bracket macros close
+// after \nobreak, and a token that is a closing bracket is tied to the
+// item before it.
 void TableBody::expr(Expr e, bool top) {
   utils::Writer& out = forms_.out();
+  bool blank = false;  // a blank between items, written with what follows
+  auto pending = [&](std::string_view tie) {
+    if (blank) out.put(tie);
+    blank = false;
+  };
   renderer_.run(
-      forms_.grammar(), e, top, latex_style, [&](std::string_view t) { out.put(t); },
+      forms_.grammar(), e, top, latex_style,
+      [&](std::string_view t) {
+        if (t == latex_style.seq_sep) {
+          pending(" ");
+          blank = true;
+          return;
+        }
+        pending(" ");
+        out.put(t == latex_style.opt_close ? std::string_view("\\nobreak}") : t);
+      },
       [&](Sym s) {
+        auto text = forms_.token_text(s);
+        pending(text && (*text == ")" || *text == "]" || *text == "}") ? "~" : " ");
         forms_.set_in_sequence(renderer_.in_sequence());
         forms_.right(s);
         forms_.set_in_sequence(false);
       });
+  pending(" ");
 }
 
 bool plain_name(std::string_view name) {

@@ -103,16 +103,18 @@ TEST(LatexOfEbnf, Bracketing) {
   auto s = [&](const char* n) { return ar.symbol(names.find(n)); };
   auto ab = ar.make_choice({s("a"), s("b")});
   EXPECT_EQ(ebnf::latex_of_ebnf(g, d, ab, true), "\\bnfrightident{a} \\bnfor{} \\bnfrightident{b}");
-  EXPECT_EQ(ebnf::latex_of_ebnf(g, d, ab), "\\bnfgroup{\\bnfrightident{a} \\bnfor{} \\bnfrightident{b}}");
+  // (a closing bracket never begins a line alone)
+  EXPECT_EQ(ebnf::latex_of_ebnf(g, d, ab), "\\bnfgroup{\\bnfrightident{a} \\bnfor{} \\bnfrightident{b}\\nobreak}");
   EXPECT_EQ(ebnf::latex_of_ebnf(g, d, ar.opt(ab)),
-            "\\bnfopt{\\bnfrightident{a} \\bnfor{} \\bnfrightident{b}}");
-  EXPECT_EQ(ebnf::latex_of_ebnf(g, d, ar.star(s("c"))), "\\bnflist{\\bnfrightident{c}}");
+            "\\bnfopt{\\bnfrightident{a} \\bnfor{} \\bnfrightident{b}\\nobreak}");
+  EXPECT_EQ(ebnf::latex_of_ebnf(g, d, ar.star(s("c"))), "\\bnflist{\\bnfrightident{c}\\nobreak}");
   EXPECT_EQ(ebnf::latex_of_ebnf(g, d, ebnf::Arena::eps()), "EPS");
   EXPECT_EQ(ebnf::latex_of_ebnf(g, d, ebnf::Arena::void_()), "VOID");
   // y ::= a y, expanded: the inner y is written as a plain symbol.
   g.add(names.find("y"), {ar.make_seq({s("a"), s("y")}), ebnf::PrintMode::Expand});
   EXPECT_EQ(ebnf::latex_of_ebnf(g, d, s("y")), "\\bnfrightident{a} \\bnfrightident{y}");
 }
+
 
 TEST(GroupCommands, LettersOnlyAndUnique) {
   std::vector<ebnf::OutputGroup> groups;
@@ -408,6 +410,17 @@ TEST(Tables, KeywordListsAndTheEmptySign) {
       EXPECT_EQ(out.find("\\gdef\\bnfempty") != std::string::npos, simplify) << rail << simplify;
     }
   }
+}
+
+// A token that is a closing bracket is tied to the item before it; an
+// opening one, and any other token, is not.
+TEST(LatexOfEbnf, ClosingBracketTokensTied) {
+  EXPECT_NE(latex_of("r : K '(' x ')' ;\nq : '{' x '}' ']' ;\n", ebnf::LatexOptions{})
+                .find("\\bnfrightident{K} \\bnftoken{(} \\bnfrightident{x}~\\bnftoken{)}"),
+            std::string::npos);
+  EXPECT_NE(latex_of("q : '{' x '}' ']' ;\n", ebnf::LatexOptions{})
+                .find("\\bnftoken{\\bnfleftbrace{}} \\bnfrightident{x}~\\bnftoken{\\bnfrightbrace{}}~\\bnftoken{]}"),
+            std::string::npos);
 }
 
 // The left column is measured by the group's widest names, also those that

@@ -11,7 +11,8 @@
 # overfull box of more than 1 pt unless its line holds one item that is
 # wider than the line (check_overfull.py). \ebnfrule of a name that the
 # grammar lacks warns. Every row's first word stands on the line of its
-# "::=" (check_baselines.py). The rails of every diagram are one connected
+# "::=" (check_baselines.py). No table row ends with a closing bracket
+# alone (check_brackets.py). The rails of every diagram are one connected
 # drawing (rail_check.py).
 # usage: documents.sh GRAMTAB CORPUS_DIR FIXTURE_DIR EXAMPLE_DIR [KEEP_DIR]
 set -u
@@ -42,6 +43,12 @@ typeset() {
   fi
   if ! python3 "$fixtures/check_overfull.py" "$dir/$doc.log" >"$dir/overfull.txt"; then
     echo "FAIL $doc ($engine): overfull"; head -6 "$dir/overfull.txt"; failed=1; return 1
+  fi
+  # Documents with tables only: no row ends with a closing bracket alone.
+  if grep -qs '^\\gdef\\bnftablestart' "$dir"/*.tex && ! grep -qs '^\\bnfraildiagram' "$dir"/*.tex; then
+    if ! python3 "$fixtures/check_brackets.py" "$dir/$doc.pdf" >"$dir/brackets.txt"; then
+      echo "FAIL $doc ($engine): a bracket alone"; head -4 "$dir/brackets.txt"; failed=1; return 1
+    fi
   fi
   # Documents with diagrams: the rails of each are one connected drawing.
   if grep -qs '^\\bnfraildiagram\|^\\bnfrailchoicediagram' "$dir"/*.tex; then

@@ -21,14 +21,14 @@ Abc : 'q' ;
 \bnflhs{\bnftarget{0}{\bnfleftident{a\bnfunderscore{}b}}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{y} \bnflink{0}{\bnfrightident{a\bnfunderscore{}b}} \bnflink{2}{\bnfrightident{x}} \bnflist{\bnftoken{,} \bnflink{2}{\bnfrightident{x}}}\strut
+  \bnftoken{y} \bnflink{0}{\bnfrightident{a\bnfunderscore{}b}} \bnflink{2}{\bnfrightident{x}} \bnflist{\bnftoken{,} \bnflink{2}{\bnfrightident{x}}\nobreak}\strut
   \end{minipage}\\
 }
 \bnfruledef{}{x}{\bnfleftident{x}}{
 \bnflhs{\bnftarget{2}{\bnfleftident{x}}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfopt{\bnflink{5}{\bnfrightident{Abc}}}\strut
+  \bnfopt{\bnflink{5}{\bnfrightident{Abc}}\nobreak}\strut
   \end{minipage}\\
 }
 \bnfruledef{}{Abc}{\bnfleftident{Abc}}{

@@ -26,7 +26,7 @@ x : ID | "lit" ;
 \bnflhs{\bnftarget{G0}{\bnfleftident{s}}} & \bnfdef &
   \begin{minipage}[t]{\Grulerhs}
   \raggedright
-  \bnflink{G2}{\bnfrightident{x}} \bnflist{\bnftoken{PLUS} \bnflink{G2}{\bnfrightident{x}}}\strut
+  \bnflink{G2}{\bnfrightident{x}} \bnflist{\bnftoken{PLUS} \bnflink{G2}{\bnfrightident{x}}\nobreak}\strut
   \end{minipage}\\
 }
 \bnfruledef{G}{x}{\bnfleftident{x}}{

@@ -1,6 +1,7 @@
 """Fails on an overfull box of more than 1 pt in a LaTeX log, unless the
-line holds a single item (a word or a box, no blank between two of them)
-that is wider than the line: nothing can help that one. The last line
+line holds a single item (a word or a box, no blank between two of them,
+and the closing brackets tied to it) that is wider than the line: nothing
+can help that one. The last line
 printed counts the boxes allowed so.
 usage: check_overfull.py FILE.log"""
 import re
@@ -22,7 +23,9 @@ for i, line in enumerate(lines):
     text = ''.join(shown)
     text = re.sub(r'\\[A-Z0-9]+/[^ ]*? ', '', text)  # font changes: \T1/lmtt/b/n/10
     text = re.sub(r'\\[a-zA-Z]+ ?', '', text)
-    single = m.group(1) == 'h' and not re.search(r'\S \S', text.strip('| '))
+    # (closing brackets kept with the item they close: $g$ is \rbrace)
+    item = re.sub(r'(?: \$?[)\]}g]\$?)+$', '', text.strip('| '))
+    single = m.group(1) == 'h' and not re.search(r'\S \S', item)
     if single:
         allowed += 1
     else:

@@ -9,7 +9,7 @@ import sys
 
 MACROS = {'bnfunderscore': '_', 'bnfleftbrace': '{', 'bnfrightbrace': '}', 'bnfquote': "'",
           'bnfbackquote': '`', 'bnfless': '<', 'bnfgreater': '>', 'bnfbar': '|', 'bnfquotedbl': '"',
-          'bnftilde': '~', 'bnfcircum': '^', 'bnfbackslash': '\\', 'bnfnolig': ''}
+          'bnftilde': '~', 'bnfcircum': '^', 'bnfbackslash': '\\', 'bnfnolig': '', 'bnfbreak': ''}
 
 
 def group(text, i):
@@ -92,6 +92,18 @@ def match(p, want):
     return p
 
 
+def alternatives(text):
+    """The alternatives of a diagram that is one choice, each a list of symbols."""
+    out, i = [], 0
+    while i < len(text):
+        if text.startswith('\\bnfrailalt', i):
+            inner, i = group(text, i + len('\\bnfrailalt'))
+            out.append(symbols(inner))
+        else:
+            i += 1
+    return out
+
+
 at, failed, count = 0, 0, 0
 for m in re.finditer(r'^\\bnfrailname\{(.*)\}\n\\bnfrail(choice)?diagram(\{.*\})$', tex, re.M):
     want = [plain(m.group(1))] + symbols(m.group(3)[1:-1])
@@ -102,7 +114,23 @@ for m in re.finditer(r'^\\bnfrailname\{(.*)\}\n\\bnfrail(choice)?diagram(\{.*\})
             at = end
             break
     else:
-        print('not shown in order: ' + ' '.join(want))
-        failed += 1
+        # A long choice may be set in columns, read down each column but
+        # drawn a band of rows at a time: after the name, each alternative
+        # in order, the alternatives in any order.
+        alts = alternatives(m.group(3)[1:-1]) if m.group(2) else []
+        found = False
+        if len(alts) >= 12:
+            for p in range(at, len(words)):
+                start = match(p, want[:1])
+                if start < 0:
+                    continue
+                window = range(start, min(len(words), start + 4 * len(want) + 40))
+                ends = [next((e for q in window if (e := match(q, alt)) >= 0), -1) for alt in alts]
+                if all(e >= 0 for e in ends):
+                    at, found = max(ends), True
+                    break
+        if not found:
+            print('not shown in order: ' + ' '.join(want))
+            failed += 1
 print('%d diagrams, %d not shown in order' % (count, failed))
 sys.exit(1 if failed or count == 0 else 0)

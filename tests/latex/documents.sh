@@ -55,6 +55,9 @@ typeset() {
     if ! python3 "$fixtures/rail_check.py" --gap 1 --margin 20 "$dir/$doc.pdf" >"$dir/rails.txt" 2>&1; then
       echo "FAIL $doc ($engine): rails apart"; head -6 "$dir/rails.txt"; failed=1; return 1
     fi
+    if ! /usr/bin/python3 "$fixtures/check_rail_ends.py" "$dir/$doc.pdf" >"$dir/ends.txt" 2>&1; then
+      echo "FAIL $doc ($engine): rail ends"; head -6 "$dir/ends.txt"; failed=1; return 1
+    fi
   fi
   echo "ok   $doc ($engine) $(tail -1 "$dir/overfull.txt")"
   [ -n "$keep" ] && mkdir -p "$keep" && cp "$dir/$doc.pdf" "$keep/$doc${3:+-$3}.pdf"

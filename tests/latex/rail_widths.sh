@@ -10,7 +10,8 @@
 # check_railwrap.py reads the log: no sequence takes more lines than greedy
 # filling would, nor more lines of one item than the fewest possible in as
 # many lines. rail_check.py finds diagrams whose rails fall apart in the
-# rendered pages (gaps wider than 1 pt). With a fifth argument, the PDFs are
+# rendered pages (gaps wider than 1 pt), check_rail_ends.py rails that end
+# in the air in the drawing operators. With a fifth argument, the PDFs are
 # kept there.
 # usage: rail_widths.sh GRAMTAB CORPUS_DIR FIXTURE_DIR EXAMPLE_DIR [KEEP_DIR]
 set -u
@@ -74,6 +75,12 @@ check() {
       echo "ok   $doc: $(tail -1 "$dir/rails.log")"
     else
       echo "FAIL $doc: rails apart"; head -5 "$dir/rails.log"; failed=1
+    fi
+    # ... and, from the drawing operators, no rail ends in the air.
+    if /usr/bin/python3 "$fixtures/check_rail_ends.py" "$dir/$doc.pdf" >"$dir/ends.log" 2>&1; then
+      echo "ok   $doc: $(tail -1 "$dir/ends.log")"
+    else
+      echo "FAIL $doc: rail ends"; head -5 "$dir/ends.log"; failed=1
     fi
     [ -n "$keep" ] && mkdir -p "$keep" && cp "$dir/$doc.pdf" "$keep/"
     # Small grammars: every symbol of each diagram is on the page, in order.

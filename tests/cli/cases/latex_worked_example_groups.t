@@ -27,7 +27,7 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
 \bnflhs{\bnfleftident{expr}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{term} \bnflist{\bnfgroup{\bnftoken{+} \bnfor{} \bnftoken{-}} \bnfrightident{term}}\strut
+  \bnfrightident{term} \bnflist{\bnfgroup{\bnftoken{+} \bnfor{} \bnftoken{-}\nobreak} \bnfrightident{term}\nobreak}\strut
   \end{minipage}\\
 }
 \bnfruledef{}{term}{\bnfleftident{term}}{
@@ -39,7 +39,7 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnftoken{(} \bnfrightident{expr} \bnftoken{)}\strut
+  \bnftoken{(} \bnfrightident{expr}~\bnftoken{)}\strut
   \end{minipage}\\
      &  \bnfor{}  &
   \begin{minipage}[t]{\rulerhs}
@@ -66,7 +66,7 @@ arg_list : /* ebnf:print=ignore */ expr | arg_list ',' expr ;
 \bnflhs{\bnfleftident{call\bnfunderscore{}expr}} & \bnfdef &
   \begin{minipage}[t]{\rulerhs}
   \raggedright
-  \bnfrightident{identifier} \bnftoken{(} \bnfopt{\bnfrightident{arg\bnfunderscore{}list}} \bnftoken{)}\strut
+  \bnfrightident{identifier} \bnftoken{(} \bnfopt{\bnfrightident{arg\bnfunderscore{}list}\nobreak}~\bnftoken{)}\strut
   \end{minipage}\\
 }
 \newcommand{\calls}{

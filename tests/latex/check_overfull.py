@@ -24,7 +24,8 @@ for i, line in enumerate(lines):
     text = re.sub(r'\\[A-Z0-9]+/[^ ]*? ', '', text)  # font changes: \T1/lmtt/b/n/10
     text = re.sub(r'\\[a-zA-Z]+ ?', '', text)
     # (closing brackets kept with the item they close: $g$ is \rbrace)
-    item = re.sub(r'(?: \$?[)\]}g]\$?)+$', '', text.strip('| '))
+    item = re.sub(r'\|?\s*(?:\[\])?\s*$', '', text.strip())
+    item = re.sub(r'(?: \$?[)\]}g]\$?)+$', '', item.strip('| '))
     single = m.group(1) == 'h' and not re.search(r'\S \S', item)
     if single:
         allowed += 1

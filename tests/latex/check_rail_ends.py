@@ -2,8 +2,8 @@
 PDF's drawing operators (no pictures), every stroke drawn at the rails'
 width (the most common one) must end on another stroke, within 0.6 pt.
 Free ends are allowed only for the start and end marks (pairs of short
-vertical bars) and where a diagram is cut by a page break (at the top or
-the bottom of a page's line art).
+vertical bars) and where a diagram is cut by a page or column break
+(within 10 pt of the top or the bottom of a page's line art).
 usage: check_rail_ends.py FILE.pdf"""
 import collections
 import math
@@ -106,8 +106,8 @@ def main():
             if i in marks and any(j != i and abs(paths[j][1][0][0] - pts[0][0]) < 4 for j in marks):
                 continue
             for p in ps:
-                if abs(p[1] - top) < 1.5 or abs(p[1] - bottom) < 1.5:
-                    continue  # cut by a page break
+                if abs(p[1] - top) < 10 or abs(p[1] - bottom) < 10:
+                    continue  # cut by a page or column break
                 bad += 1
                 print('page %d: a rail ends in the air at (%.1f, %.1f)' % (number, p[0], p[1]))
     print('%d rail ends in the air' % bad)

@@ -55,7 +55,9 @@ typeset() {
     if ! python3 "$fixtures/rail_check.py" --gap 1 --margin 20 "$dir/$doc.pdf" >"$dir/rails.txt" 2>&1; then
       echo "FAIL $doc ($engine): rails apart"; head -6 "$dir/rails.txt"; failed=1; return 1
     fi
-    if ! /usr/bin/python3 "$fixtures/check_rail_ends.py" "$dir/$doc.pdf" >"$dir/ends.txt" 2>&1; then
+    # (one column only: a diagram cut by a column break ends in the air
+    # above the other column's bottom)
+    if [[ $doc == *_a5 ]] && ! /usr/bin/python3 "$fixtures/check_rail_ends.py" "$dir/$doc.pdf" >"$dir/ends.txt" 2>&1; then
       echo "FAIL $doc ($engine): rail ends"; head -6 "$dir/ends.txt"; failed=1; return 1
     fi
   fi

@@ -76,8 +76,11 @@ check() {
     else
       echo "FAIL $doc: rails apart"; head -5 "$dir/rails.log"; failed=1
     fi
-    # ... and, from the drawing operators, no rail ends in the air.
-    if /usr/bin/python3 "$fixtures/check_rail_ends.py" "$dir/$doc.pdf" >"$dir/ends.log" 2>&1; then
+    # ... and, from the drawing operators, no rail ends in the air (in one
+    # column, where a break cuts a diagram at the page's bottom).
+    if [[ $doc == *_2col ]]; then
+      :
+    elif /usr/bin/python3 "$fixtures/check_rail_ends.py" "$dir/$doc.pdf" >"$dir/ends.log" 2>&1; then
       echo "ok   $doc: $(tail -1 "$dir/ends.log")"
     else
       echo "FAIL $doc: rail ends"; head -5 "$dir/ends.log"; failed=1

@@ -19,7 +19,7 @@ i : a ;
 @include ../../../src/tex/preamble.tex
 \begingroup\makeatletter%
 \ifx\bnfunreachable\undefined%
-\gdef\bnfunreachable{\par\vskip\medskipamount\noindent\textbf{Unreachable definitions}\par\nobreak\@nobreaktrue}%
+\gdef\bnfunreachable{\par\ifvmode\vskip\medskipamount\fi\noindent\textbf{Unreachable definitions}\par\nobreak\@nobreaktrue}%
 \fi%
 \endgroup%
 @include ../../../src/tex/tables.tex

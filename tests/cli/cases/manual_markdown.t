@@ -423,3 +423,28 @@ usage: gramtab <option> | gramtab -help
    doubles the output at each level (twenty levels of a one-word
    definition write a million words). Expand definitions that are short
    or used once. -order reads each expansion once, whatever its size.
+
+## Pages a reader can trust
+
+   A diagram's rails are drawn whole: an option or a loop that ends a
+   line after another construct is drawn right under the line. A choice
+   of \bnfrailcolumns (12) or more rows of one line each inside a diagram
+   is set in columns where two or more fit, read down the columns (a
+   diagram that is one choice keeps its rows, which break across pages): the rail in runs along
+   the top, each row turns down at its end to the rail out below them;
+   such a diagram breaks across pages between its bands of rows. Items
+   after a choice stay on its line; a choice ends its line only where it
+   is taller than \bnfrailtall (.5\textheight). A name wider than its
+   line breaks inside its box. Names break after an underscore and where
+   their case changes (assignment|Or|Method), in the tables, the
+   diagrams and the index. "used in" stays with its definition and lists
+   each page right after its name. A closing bracket never starts a
+   table row's line alone. Every character of a token prints as typed,
+   in a typewriter font, whatever the font encoding (IEEEtran without
+   fontenc too). A precedence table entry never breaks inside itself
+   (\bnfprecop), a rule that borrows a level with %prec is listed at it,
+   the heading repeats after a page break, and a grammar without
+   precedence declarations gets an empty \ebnfprecedence. With -simplify,
+   eight or more single tokens are set as "one of" and the tokens in
+   columns (\bnfoneof, \bnfoneofword, \bnfoneofitem; \bnfrailoneof in a
+   diagram), and a definition of the empty string as \bnfempty.

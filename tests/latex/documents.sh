@@ -86,7 +86,7 @@ columns() {
   rule=$(rules "$dir/$name.tex" 1)
   printf '%s\n' '\documentclass[10pt,a4paper,twocolumn]{article}' '\usepackage[a4paper,margin=18mm]{geometry}' \
     "$preamble" '\begin{document}' "\\input{$name.tex}" \
-    "The definition of \\texttt{\\detokenize{$rule}}:\\ebnfrule{$rule}and the grammar." \
+    "{\\raggedright The definition of \\texttt{\\detokenize{$rule}}:\\ebnfrule{$rule}and the grammar.\\par}" \
     '\ebnftable' '\ifdefined\ebnfindex\ebnfindex\fi' '\end{document}' >"$dir/${name}_2col.tex"
   printf '%s\n' '\documentclass[10pt,a5paper]{book}' '\usepackage[a5paper,margin=15mm]{geometry}' \
     "$preamble" '\begin{document}' "\\input{$name.tex}" '\chapter{Grammar}' \

@@ -59,10 +59,21 @@ void PragmaTable::set(PragmaLog::Key k, std::string value) {
   local_->emplace_back(k, std::move(value));
 }
 
+void PragmaTable::unset(PragmaLog::Key k) {
+  if (!local_) local_ = std::make_unique<Local>();
+  for (auto& [key, val] : *local_) {
+    if (key == k) {
+      val.reset();
+      return;
+    }
+  }
+  local_->emplace_back(k, std::nullopt);
+}
+
 const std::string* PragmaTable::get(PragmaLog::Key k) const {
   if (local_) {
     for (const auto& [key, val] : *local_) {
-      if (key == k) return &val;
+      if (key == k) return val ? &*val : nullptr;
     }
   }
   return log_->get(k, version_);
@@ -76,20 +87,22 @@ std::vector<PragmaTriple> PragmaTable::entries() const {
   for (const auto& [first, k] : log_->order()) {
     if (first >= version_) break;
     const std::string* value = nullptr;
+    bool mine = false;
     for (std::size_t i = 0; i < local.size(); ++i) {
       if (local[i].first == k) {
-        value = &local[i].second;
-        placed[i] = true;
+        value = local[i].second ? &*local[i].second : nullptr;
+        placed[i] = mine = true;
       }
     }
-    if (value == nullptr) value = log_->get(k, version_);
+    if (!mine) value = log_->get(k, version_);
+    if (value == nullptr) continue;  // unset here
     const auto& [ns, name] = log_->key_text(k);
     out.push_back(PragmaTriple{ns, name, *value});
   }
   for (std::size_t i = 0; i < local.size(); ++i) {
-    if (placed[i]) continue;
+    if (placed[i] || !local[i].second) continue;
     const auto& [ns, name] = log_->key_text(local[i].first);
-    out.push_back(PragmaTriple{ns, name, local[i].second});
+    out.push_back(PragmaTriple{ns, name, *local[i].second});
   }
   return out;
 }

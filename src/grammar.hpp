@@ -113,12 +113,15 @@ class PragmaTable {
  public:
   PragmaTable(const PragmaLog* log, std::size_t version) : log_(log), version_(version) {}
   void set(PragmaLog::Key k, std::string value);
+  // As if the key had never been set, here or in the global table.
+  void unset(PragmaLog::Key k);
   const std::string* get(PragmaLog::Key k) const;
   // All entries: the global ones in their first-set order, then local keys.
   std::vector<PragmaTriple> entries() const;
 
  private:
-  using Local = std::vector<std::pair<PragmaLog::Key, std::string>>;
+  // (an entry without a value unsets its key)
+  using Local = std::vector<std::pair<PragmaLog::Key, std::optional<std::string>>>;
   const PragmaLog* log_;
   std::size_t version_;
   std::unique_ptr<Local> local_;  // most definitions set none of their own
@@ -187,6 +190,9 @@ class Grammar {
   // The rules of a defined symbol in source order; none when not defined.
   std::optional<std::span<const Rule>> symbol_rules(Sym s) const;
   const Definition* find_definition(Sym s) const;
+  Definition* find_definition(Sym s) {
+    return const_cast<Definition*>(static_cast<const Grammar*>(this)->find_definition(s));
+  }
   // All pragma entries of a defined symbol; nothing when not defined.
   std::optional<std::vector<PragmaTriple>> symbol_pragmas(Sym s) const;
   // A pragma value of a defined symbol; null when not defined or not set.

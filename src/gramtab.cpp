@@ -15,6 +15,7 @@
 #include "display.hpp"
 #include "ebnf_latex.hpp"
 #include "miniman.hpp"
+#include "presentation.hpp"
 #include "src_revision.hpp"
 #include "ylexer.hpp"
 
@@ -40,6 +41,7 @@ struct Settings {
   bool noerror = false;
   bool simplify = false;
   bool check = false;
+  std::string presentation_file;  // -p
   ebnf::LatexOptions latex;
 
   // The first dump asked for, in this order, ends the run.
@@ -157,6 +159,8 @@ constexpr OptionSpec options[] = {
      [](Scan& s, const std::string&) { s.settings.check = true; }},
     {"-prec", false, "   :  also typeset the operator precedence table",
      [](Scan& s, const std::string&) { s.settings.latex.prec = true; }},
+    {"-p", true, "<file>:  take print modes and groups of named definitions from file",
+     [](Scan& s, const std::string& arg) { s.settings.presentation_file = arg; }},
 };
 
 const OptionSpec* find_option(std::string_view key) {
@@ -215,9 +219,20 @@ class Driver {
                                      return text;
                                    }});
     }
-    if (s_.check && s_.until() == Until::Latex) check(lexer);
+    std::optional<LexFile> presentation;
+    if (!s_.presentation_file.empty()) {
+      const std::string& name = s_.presentation_file;
+      presentation = LexFile{name, [name] {
+                               utils::Fd fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+                               if (fd.fd < 0) utils::cannot_open(name, errno);
+                               std::string text;
+                               if (int err = utils::read_all(fd.fd, text)) utils::cannot_open(name, err);
+                               return text;
+                             }};
+    }
+    if (s_.check && s_.until() == Until::Latex) check(lexer, presentation);
     PipelineOptions p{s_.until(), s_.aliases, s_.tokens, s_.order, s_.noerror, s_.simplify,
-                      s_.latex, {}, lex_files_};
+                      s_.latex, {}, lex_files_, presentation};
     if (!s_.tokfile.empty()) {
       p.token_text = [&] {
         std::string text = read_tok_text(s_.tokfile);
@@ -270,8 +285,15 @@ class Driver {
 
   // -check: the findings on standard error, and the status that says
   // whether there were any. Nothing is written.
-  [[noreturn]] void check(ylexer::Lexer& lexer) {
+  [[noreturn]] void check(ylexer::Lexer& lexer, const std::optional<LexFile>& presentation) {
     grammar::Grammar g = grammar::of_yacc(lexer, true, true);
+    std::vector<check::Finding> unknown;
+    if (presentation) {
+      for (const auto& s : presentation::apply(presentation::parse(presentation->name, presentation->text()), g)) {
+        unknown.push_back(check::Finding{presentation->name, s.line,
+                                         utils::cat({"'", s.name, "' is not a definition of the grammar"})});
+      }
+    }
     std::optional<std::string> tok_text;
     display::TokenDefs defs;
     if (!s_.tokfile.empty()) {
@@ -287,6 +309,7 @@ class Driver {
     if (tok_text) in.token_text = *tok_text;
     in.noerror = s_.noerror;
     std::vector<check::Finding> found = check::run(in);
+    found.insert(found.end(), unknown.begin(), unknown.end());
     for (const auto& f : found) io_.err << check::format(f);
     throw utils::Exit{found.empty() ? utils::status::done : utils::status::bad_input, ""};
   }

@@ -51,6 +51,8 @@ struct PipelineOptions {
   // parsed, so that the grammar's errors come first.
   std::function<std::string()> token_text;
   std::vector<LexFile> lex_files;  // -lex, in command-line order
+  // -p: the presentation file, read once the grammar is parsed.
+  std::optional<LexFile> presentation;
 };
 
 // -lex: the spellings that the scanner files give the grammar's named

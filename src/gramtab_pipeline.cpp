@@ -7,6 +7,7 @@
 #include "gramtab.hpp"
 
 #include "ebnf_simplify.hpp"
+#include "presentation.hpp"
 #include "scanner.hpp"
 
 namespace gramtab {
@@ -226,6 +227,12 @@ std::unique_ptr<Converted> pipeline(ylexer::Lexer& lexer, const PipelineOptions&
   grammar::Grammar g = grammar::of_yacc(
       lexer, (o.aliases || o.order || o.latex.prec) && o.until != Until::Grammar,
       o.noerror && v.enabled());
+  if (o.presentation) {
+    for (const auto& s : presentation::apply(presentation::parse(o.presentation->name, o.presentation->text()), g)) {
+      v.printf(utils::cat({"-p ", o.presentation->name, ":", std::to_string(s.line), ": '", s.name,
+                           "' is not a definition of the grammar\n"}));
+    }
+  }
   if (o.until == Until::Grammar) {
     g.dump(out);
     return nullptr;

@@ -39,7 +39,7 @@ TEST(ManPage, DescribesEveryOption) {
     EXPECT_TRUE(entries.count(roff)) << key;
     ++options;
   }
-  EXPECT_EQ(options, 27);
+  EXPECT_EQ(options, 28);
 }
 
 TEST(FileNames, ExtensionRules) {

@@ -35,6 +35,7 @@ usage: gramtab <option> | gramtab -help
   -simplify:  rewrite the EBNF as a reader would write it
   -check   :  report what looks wrong in the grammar and the token file, and stop
   -prec    :  also typeset the operator precedence table
+  -p <file>:  take print modes and groups of named definitions from file
   -help  Display this list of options
   --help  Display this list of options
 ```
@@ -448,3 +449,22 @@ usage: gramtab <option> | gramtab -help
    eight or more single tokens are set as "one of" and the tokens in
    columns (\bnfoneof, \bnfoneofword, \bnfoneofitem; \bnfrailoneof in a
    diagram), and a definition of the empty string as \bnfempty.
+
+## A presentation file (-p)
+
+   -p FILE takes print modes and groups of named definitions from FILE,
+   which wins over the grammar's pragmas for the names it lists: one
+   setting a line, print=MODE NAME... (short, expand, ignore, or normal:
+   as if the definition had no print pragma) or group=GROUP NAME...;
+   blank lines and lines beginning with # are ignored; a name listed twice
+   for the same key takes its last setting. For the One True AWK's
+   grammar (examples/awk.present):
+```
+   print=expand and bor comma do else rbrace rparen
+   print=ignore nl opt_nl opt_pst pst st
+   group=statements stmt simple_stmt stmtlist for while if
+```
+   makes while ::= WHILE ( pattern rparen read while ::= WHILE ( pattern
+   ) { NL }. A wrong line stops the run with FILE:LINE: and what is wrong
+   (status 1); a name the grammar does not define is named by -v and, as
+   a warning, by -check.

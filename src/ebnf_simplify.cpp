@@ -128,6 +128,7 @@ class Simplifier {
       case ExprKind::Seq:
         return sequence(e);
       case ExprKind::Choice:
+        return choice(e);
       case ExprKind::Eps:
       case ExprKind::Void:
       case ExprKind::Symbol:
@@ -153,6 +154,90 @@ class Simplifier {
       }
     }
     return changed ? a_.make_seq(v) : e;
+  }
+
+  // The lengths of the longest prefix and suffix that x and y share,
+  // together no longer than the shorter of them.
+  static std::pair<std::size_t, std::size_t> shared(const std::vector<Expr>& x, const std::vector<Expr>& y) {
+    std::size_t most = std::min(x.size(), y.size()), p = 0, s = 0;
+    while (p < most && same_expr(x[p], y[p])) ++p;
+    while (s < most - p && same_expr(x[x.size() - 1 - s], y[y.size() - 1 - s])) ++s;
+    return {p, s};
+  }
+
+  Expr part_seq(const std::vector<Expr>& v, std::size_t from, std::size_t to) {
+    return a_.make_seq(std::span<const Expr>(v.data() + from, to - from));
+  }
+
+  // The rewrites between the alternatives of a choice: those that share a
+  // prefix and a suffix become one with a choice of their middles (an empty
+  // middle makes it optional), where the first of them stood; then two
+  // that differ by one part, the shorter lacking it, become one with that
+  // part optional. Each joins alternatives, so they end.
+  Expr choice(Expr e) {
+    std::vector<std::vector<Expr>> alts;
+    for (Expr x : e->items()) {
+      alts.emplace_back();
+      parts_of(a_, x, alts.back());
+    }
+    std::vector<Expr> out;
+    std::vector<char> used(alts.size(), 0);
+    bool changed = false;
+    for (std::size_t i = 0; i < alts.size(); ++i) {
+      if (used[i]) continue;
+      std::vector<std::size_t> group{i};
+      for (std::size_t j = i + 1; j < alts.size(); ++j) {
+        if (used[j]) continue;
+        auto [p, s] = shared(alts[i], alts[j]);
+        if (p > 0 && s > 0) group.push_back(j);
+      }
+      if (group.size() > 1) {
+        // The prefix and suffix that the whole group shares.
+        std::size_t p = alts[i].size(), s = alts[i].size();
+        for (std::size_t k = 1; k < group.size(); ++k) {
+          auto [gp, gs] = shared(alts[i], alts[group[k]]);
+          p = std::min(p, gp);
+          s = std::min(s, gs);
+        }
+        std::size_t shortest = alts[i].size();
+        for (std::size_t k : group) shortest = std::min(shortest, alts[k].size());
+        if (p + s > shortest) s = shortest - p;
+        if (p > 0 && s > 0) {
+          std::vector<Expr> middles;
+          for (std::size_t k : group) {
+            middles.push_back(part_seq(alts[k], p, alts[k].size() - s));
+            used[k] = 1;
+          }
+          const auto& first = alts[i];
+          Expr joined = a_.make_seq({part_seq(first, 0, p), a_.make_choice(middles),
+                                     part_seq(first, first.size() - s, first.size())});
+          out.push_back(joined);
+          ++rewrites;
+          changed = true;
+          continue;
+        }
+      }
+      // p m s | p s
+      bool merged = false;
+      for (std::size_t j = i + 1; j < alts.size() && !merged; ++j) {
+        if (used[j] || alts[i].size() == alts[j].size()) continue;
+        const auto& longer = alts[i].size() > alts[j].size() ? alts[i] : alts[j];
+        const auto& shorter = alts[i].size() > alts[j].size() ? alts[j] : alts[i];
+        auto [p, s] = shared(longer, shorter);
+        if (shorter.empty() || p + s != shorter.size()) continue;
+        out.push_back(a_.make_seq({part_seq(longer, 0, p), a_.make_opt(part_seq(longer, p, longer.size() - s)),
+                                   part_seq(longer, longer.size() - s, longer.size())}));
+        used[i] = used[j] = 1;
+        merged = true;
+        ++rewrites;
+        changed = true;
+      }
+      if (!merged) {
+        out.push_back(e->items()[i]);
+        used[i] = 1;
+      }
+    }
+    return changed ? a_.make_choice(out) : e;
   }
 
   bool rewrite_at(std::vector<Expr>& v, std::size_t i) {

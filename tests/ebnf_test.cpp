@@ -281,7 +281,24 @@ INSTANTIATE_TEST_SUITE_P(
         SimplifyCase{"other_end_stays", "l : e | f ',' l ;", "l ::= { f , } e\n\n"},
         SimplifyCase{"left_list_stays", "l : e | l ',' f ;", "l ::= e { , f }\n\n"},
         SimplifyCase{"left_repeat_stays", "l : e | l e ;", "l ::= e { e }\n\n"},
-        SimplifyCase{"staircase_stays", "s : a | a b | a b c ;", "s ::= a [ b [ c ] ]\n\n"}),
+        SimplifyCase{"staircase_stays", "s : a | a b | a b c ;", "s ::= a [ b [ c ] ]\n\n"},
+        // Two alternatives that differ by one part: the part is optional,
+        // where the first stood; not where two parts differ.
+        SimplifyCase{"optional_middle", "f : FOR L A S B S C R T | X | FOR L A S S C R T ;",
+                     "f ::= FOR L A S [ B ] S C R T\n   |  X\n\n"},
+        SimplifyCase{"optional_end", "g : X | A B | Y | A ;", "g ::= X\n   |  A [ B ]\n   |  Y\n\n"},
+        SimplifyCase{"optional_start", "g : X | B A | A ;", "g ::= X\n   |  [ B ] A\n\n"},
+        SimplifyCase{"two_parts_differ", "g : X | A B C D | A C ;", "g ::= X\n   |  A B C D\n   |  A C\n\n"},
+        // Alternatives that share a prefix and a suffix, adjacent or not:
+        // a choice of their middles, where the first stood.
+        SimplifyCase{"shared_ends", "e : e PLUS e | L e R | e MINUS e | e TIMES e ;",
+                     "e ::= e ( PLUS | MINUS | TIMES ) e\n   |  L e R\n\n"},
+        SimplifyCase{"shared_ends_longest", "h : A B C Z | Q | A B D Z ;", "h ::= A B ( C | D ) Z\n   |  Q\n\n"},
+        SimplifyCase{"shared_ends_empty_middle", "h : A B C | A C | Q | A D C ;", "h ::= A [ B | D ] C\n   |  Q\n\n"},
+        SimplifyCase{"only_prefix_stays", "h : A B | A C | Q ;", "h ::= A B\n   |  A C\n   |  Q\n\n"},
+        SimplifyCase{"only_suffix_stays", "h : B A | C A | Q ;", "h ::= B A\n   |  C A\n   |  Q\n\n"},
+        SimplifyCase{"inside_brackets", "s : K a X b Z | K a Y b Z | K Q Z ;",
+                     "s ::= K ( a ( X | Y ) b | Q ) Z\n\n"}),
     [](const testing::TestParamInfo<SimplifyCase>& info) { return std::string(info.param.name); });
 
 // -noerror: rules with the error token go, then definitions left without

@@ -338,9 +338,13 @@ The language without the parser's workings (-noerror, -simplify)
    -simplify rewrites the converted EBNF as a reader writes it, each
    rewrite keeping the language exactly, until none applies: [ x ] { x }
    and { x } [ x ] become { x }; { x s } x becomes x { s x } (so { x } x
-   becomes x { x }); [ [ x ] ] and { [ x ] } lose the inner brackets. x and
-   s are sequences; the rewrites apply inside groups, options, repetitions
-   and expanded definitions too. -testg shows the result, and with -rail
+   becomes x { x }); [ [ x ] ] and { [ x ] } lose the inner brackets; two
+   alternatives that differ by one part, p m s | p s, become p [ m ] s;
+   alternatives that share a prefix and a suffix, both not empty, adjacent
+   or not, become one with a choice of their middles where the first
+   stood (expr + expr | expr - expr | ( expr ) becomes expr ( + | - ) expr
+   | ( expr )). x, s, m and p are sequences; the rewrites apply inside
+   groups, options, repetitions and expanded definitions too. -testg shows the result, and with -rail
    such a list is one loop with its separator on the rail back.
    With -v, the number of rewrites.
 

@@ -423,6 +423,32 @@ TEST(LatexOfEbnf, ClosingBracketTokensTied) {
             std::string::npos);
 }
 
+// A presentation file acts in tables and diagrams as the pragmas would:
+// its groups are commands, an expanded definition is written in place of
+// its uses and has no rows of its own.
+TEST(Tables, PresentationFile) {
+  std::string input = "%%\ns : a b ;\na : X ;\nb : Y ;\n";
+  for (bool rail : {false, true}) {
+    ylexer::Lexer lexer{std::string_view(input)};
+    std::string out, err;
+    utils::Writer ow(&out), ew(&err);
+    verbose::Verbose v(ew);
+    gramtab::PipelineOptions o;
+    o.latex.rail = rail;
+    o.presentation = gramtab::LexFile{"p.txt", [] { return std::string("print=expand a\ngroup=upper s b\n"); }};
+    auto c = gramtab::pipeline(lexer, o, v, ow);
+    gramtab::write_latex(ow, *c, o.latex);
+    ow.flush();
+    EXPECT_NE(out.find("\\newcommand{\\upper}{"), std::string::npos) << rail;
+    EXPECT_EQ(out.find("\\bnfputrule{}{a}"), std::string::npos) << rail;
+    EXPECT_NE(out.find("\\bnfputrule{}{b}"), std::string::npos) << rail;
+    EXPECT_NE(out.find(rail ? "\\bnfrailt{\\bnfrightident{X}}\\bnfrailn{}{\\bnfrightident{b}}"
+                            : "\\bnfrightident{X} \\bnfrightident{b}"),
+              std::string::npos)
+        << rail << out;
+  }
+}
+
 // The left column is measured by the group's widest names, also those that
 // have no rows of their own (expanded or ignored).
 TEST(Tables, LeftColumnMeasuredByEveryName) {

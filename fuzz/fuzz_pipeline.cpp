@@ -1,5 +1,5 @@
 // Fuzzes the whole pipeline in-process: token dump, grammar dump, conversion
-// (with a token file when the input holds one, and the grammar's %token
+// (with a presentation file after a "%%PRESENT%%" line, with a token file when the input holds one, and the grammar's %token
 // aliases when the first byte is odd), the check that the conversion keeps
 // every definition's language, EBNF dump and LaTeX output into memory. The
 // bits of the first byte choose the options: 1 -a, 2 -links, 4 -rail,
@@ -118,6 +118,15 @@ constexpr std::size_t expanded_cap = std::size_t(8) << 20;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
+  // Text after this marker is the presentation file (-p).
+  constexpr std::string_view present = "\n%%PRESENT%%\n";
+  std::string_view presentation_text;
+  bool with_presentation = false;
+  if (auto at = input.find(present); at != std::string_view::npos) {
+    presentation_text = input.substr(at + present.size());
+    input = input.substr(0, at);
+    with_presentation = true;
+  }
   // Text after this marker is the token file.
   constexpr std::string_view marker = "\n%%TOKENS%%\n";
   std::string_view grammar_text = input, tokens_text;
@@ -160,6 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            {"g.l", [&] { return std::string(grammar_text); }}};
     }
     if (with_tokens) options.token_text = [&] { return std::string(tokens_text); };
+    if (with_presentation) {
+      options.presentation = gramtab::LexFile{"p.txt", [&] { return std::string(presentation_text); }};
+    }
     auto c = gramtab::pipeline(lexer, options, v, ow);
     c->grammar.dump(ow);
     // The conversion keeps every definition's language (on short strings,

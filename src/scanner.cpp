@@ -245,6 +245,7 @@ class Reader {
     std::vector<bool> parens;  // each open one: whether a call's
     auto in_call = [&] { return std::find(parens.begin(), parens.end(), true) != parens.end(); };
     std::string_view last_word;
+    const std::pair<std::string, std::string>* pasting = nullptr;  // after "KW("
     for (std::size_t i = 0; i < code.size();) {
       char c = code[i];
       if (c == '"' || c == '\'') {
@@ -260,11 +261,18 @@ class Reader {
           in_return = true;
         } else if (auto t = token_of(word); t && (in_return || in_call())) {
           out.emplace(*t);
+        } else if (pasting != nullptr) {
+          // The argument of a macro that pastes it into a token's name.
+          std::string name = pasting->first + std::string(word) + pasting->second;
+          if (s_.is_token(name)) out.emplace(name);
         }
+        pasting = nullptr;
         last_word = word;
         i = j;
         continue;
       } else if (c == '(') {
+        auto macro = last_word.empty() ? s_.pasting_.end() : s_.pasting_.find(last_word);
+        pasting = macro == s_.pasting_.end() ? nullptr : &macro->second;
         bool call = !last_word.empty() && !s_.is_token(last_word) && last_word != "return" &&
                     last_word != "if" && last_word != "while" && last_word != "for" &&
                     last_word != "switch" && last_word != "sizeof" && last_word != "BEGIN" &&
@@ -286,18 +294,144 @@ class Reader {
     return out;
   }
 
+  // "#define NAME(x) ... A ## x ## B ...": NAME pastes its argument.
+  void macros(std::string_view code) {
+    for (std::size_t at = code.find("#define"); at != std::string_view::npos; at = code.find("#define", at + 7)) {
+      std::size_t i = at + 7;
+      while (i < code.size() && (code[i] == ' ' || code[i] == '\t')) ++i;
+      std::size_t j = i;
+      while (j < code.size() && ident_char(code[j])) ++j;
+      if (j == i || j >= code.size() || code[j] != '(') continue;
+      std::string_view name = code.substr(i, j - i);
+      std::size_t close = code.find(')', j);
+      std::size_t eol = code.find('\n', j);
+      if (close == std::string_view::npos || (eol != std::string_view::npos && close > eol)) continue;
+      std::string_view param = trim(code.substr(j + 1, close - j - 1));
+      if (param.empty() || param.find(',') != std::string_view::npos) continue;
+      std::string_view body = code.substr(close + 1, (eol == std::string_view::npos ? code.size() : eol) - close - 1);
+      // the two words that ## joins (blanks around it allowed); one of
+      // them is the parameter
+      std::size_t p = body.find("##");
+      if (p == std::string_view::npos) continue;
+      std::size_t a = p, b = p + 2;
+      while (a > 0 && blank(body[a - 1])) --a;
+      std::size_t left_end = a;
+      while (a > 0 && ident_char(body[a - 1])) --a;
+      while (b < body.size() && blank(body[b])) ++b;
+      std::size_t right_start = b;
+      while (b < body.size() && ident_char(body[b])) ++b;
+      std::string_view left = body.substr(a, left_end - a), right = body.substr(right_start, b - right_start);
+      if (left.empty() || right.empty()) continue;
+      if (right == param && left != param) {
+        s_.pasting_[std::string(name)] = {std::string(left), ""};
+      } else if (left == param && right != param) {
+        s_.pasting_[std::string(name)] = {"", std::string(right)};
+      }
+    }
+  }
+
+  // How often a name stands in some code as a word of its own.
+  static std::size_t mentions(std::string_view code, std::string_view name) {
+    std::size_t n = 0;
+    for (std::size_t at = code.find(name); at != std::string_view::npos; at = code.find(name, at + 1)) {
+      bool left = at == 0 || !ident_char(code[at - 1]);
+      bool right = at + name.size() == code.size() || !ident_char(code[at + name.size()]);
+      n += left && right;
+    }
+    return n;
+  }
+
+  // Hand-written comparisons: "if (strcmp(yytext, "int") == 0) ... return
+  // X;" and "!strcmp(...)" chains: the one string compared and the one token
+  // that the statement the test guards returns.
+  void comparisons(std::string_view code) {
+    for (std::string_view fn : {"strcmp", "strcasecmp", "strcmpi", "stricmp"}) {
+      for (std::size_t at = code.find(fn); at != std::string_view::npos; at = code.find(fn, at + fn.size())) {
+        if ((at > 0 && ident_char(code[at - 1])) || at + fn.size() >= code.size()) continue;
+        std::size_t open = at + fn.size();
+        while (open < code.size() && blank(code[open])) ++open;
+        if (open >= code.size() || code[open] != '(') continue;
+        std::size_t close = group_end(code, open);
+        if (close == std::string_view::npos) continue;
+        // the string compared: the one literal among the arguments
+        std::vector<std::string> strings;
+        for (std::size_t k = open + 1; k < close; ++k) {
+          if (code[k] != '"') continue;
+          std::size_t end = find_unescaped(code, k + 1, '"');
+          if (end >= close) break;
+          std::string text;
+          bool ok = true;
+          for (std::size_t m = k + 1; m < end;) {
+            if (code[m] == '\\') {
+              auto e = escape(code.substr(0, end), m);
+              if (!e) {
+                ok = false;
+                break;
+              }
+              text.push_back(*e);
+            } else {
+              text.push_back(code[m++]);
+            }
+          }
+          if (ok) strings.push_back(std::move(text));
+          k = end;
+        }
+        if (strings.size() != 1) continue;
+        // the if whose condition holds the comparison, and what it guards
+        std::size_t cond = code.rfind("if", at);
+        if (cond == std::string_view::npos || at - cond > 80) continue;
+        std::size_t p = cond + 2;
+        while (p < code.size() && blank(code[p])) ++p;
+        if (p >= code.size() || code[p] != '(') continue;
+        std::size_t cond_end = group_end(code, p);
+        if (cond_end == std::string_view::npos || cond_end < close) continue;
+        // a condition of one comparison only
+        std::string_view condition = code.substr(p + 1, cond_end - p - 1);
+        if (condition.find("&&") != std::string_view::npos || condition.find("||") != std::string_view::npos) continue;
+        std::size_t q = cond_end + 1;
+        while (q < code.size() && blank(code[q])) ++q;
+        std::size_t stop;
+        if (q < code.size() && code[q] == '{') {
+          stop = q;
+          int depth = 0;
+          for (; stop < code.size(); ++stop) {
+            if (code[stop] == '"' || code[stop] == '\'') {
+              stop = find_unescaped(code, stop + 1, code[stop]);
+              if (stop >= code.size()) break;
+              continue;
+            }
+            depth += code[stop] == '{' ? 1 : code[stop] == '}' ? -1 : 0;
+            if (depth == 0) break;
+          }
+        } else {
+          stop = code.find(';', q);
+        }
+        if (stop == std::string_view::npos || stop >= code.size()) continue;
+        auto tokens = returned(code.substr(q, stop + 1 - q));
+        // (a token that the code names elsewhere too is read from many
+        // strings, and keeps its name)
+        if (tokens.size() == 1 && mentions(code, *tokens.begin()) == 1) s_.spell(*tokens.begin(), strings[0]);
+      }
+    }
+  }
+
   // C or C++: a brace or parenthesis group that holds one string of its
   // own and names one token (in groups inside it too) pairs them, unless it
   // holds a statement (a ';'): a table entry, or a macro call.
   void c_code(std::string_view code) {
+    macros(code);
+    comparisons(code);
     struct Group {
       std::vector<std::string> strings;
       std::set<std::string, std::less<>> tokens;
       bool statement = false;
+      bool call = false;  // the arguments of a function (printf, yyerror): no table entry
     };
+    std::string_view last_word;
     std::vector<Group> groups(1);
     for (std::size_t i = 0; i < code.size();) {
       char c = code[i];
+      if (!blank(c) && !ident_start(c) && c != '(') last_word = {};
       if (c == '"') {
         std::string text;
         bool ok = true;
@@ -324,11 +458,15 @@ class Reader {
         i = end;
       } else if (c == '{' || c == '(') {
         groups.emplace_back();
+        // (a macro's name is upper case: PG_KEYWORD("abort", ...) is an entry)
+        groups.back().call = c == '(' && std::any_of(last_word.begin(), last_word.end(), [](char ch) {
+          return ch >= 'a' && ch <= 'z';
+        });
         ++i;
       } else if ((c == '}' || c == ')') && groups.size() > 1) {
         Group g = std::move(groups.back());
         groups.pop_back();
-        if (!g.statement && g.strings.size() == 1 && g.tokens.size() == 1) {
+        if (!g.statement && !g.call && g.strings.size() == 1 && g.tokens.size() == 1) {
           s_.spell(*g.tokens.begin(), g.strings[0]);
         }
         groups.back().tokens.insert(g.tokens.begin(), g.tokens.end());
@@ -340,6 +478,7 @@ class Reader {
         std::size_t j = i;
         while (j < code.size() && ident_char(code[j])) ++j;
         if (auto t = token_of(code.substr(i, j - i))) groups.back().tokens.emplace(*t);
+        last_word = code.substr(i, j - i);
         i = j;
       } else {
         ++i;
@@ -391,6 +530,22 @@ class Reader {
   // rule the next rule's action.
   void flex(std::string_view text) {
     std::vector<std::string_view> all = lines(text);
+    // The C sections (%{ %} blocks, the code after the rules) are C: their
+    // macros serve the actions, their tables and comparisons are read.
+    std::string c_sections;
+    {
+      int separators = 0;
+      for (std::size_t k = 0; k < all.size(); ++k) {
+        if (separators == 2) {
+          c_sections.append(all[k]).push_back('\n');
+        } else if (all[k].starts_with("%%")) {
+          ++separators;
+        } else if (all[k].starts_with("%{")) {
+          for (++k; k < all.size() && !all[k].starts_with("%}"); ++k) c_sections.append(all[k]).push_back('\n');
+        }
+      }
+    }
+    macros(c_sections);
     Defs defs;
     std::size_t i = 0;
     // Definitions: "name pattern" at the start of a line.
@@ -466,6 +621,7 @@ class Reader {
       }
     }
     for (const FlexRule& r : rules) flex_rule(r, gathering, defs);
+    c_code(c_sections);
   }
 
  private:

@@ -52,6 +52,10 @@ class Spellings {
   std::set<std::string, std::less<>> many_;
   mutable std::map<std::string, std::string, std::less<>> joined_;
   std::set<std::string, std::less<>> spelled_now_;  // by the file being read
+  // Macros that paste their argument into a name, "#define KW(x) return
+  // KW_##x": name -> (text before the argument, text after it), from every
+  // file read so far.
+  std::map<std::string, std::pair<std::string, std::string>, std::less<>> pasting_;
 };
 
 // The text of a flex pattern when it matches exactly one string (quoted

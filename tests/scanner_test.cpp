@@ -103,13 +103,40 @@ TEST(Scanner, CTables) {
        "int yylex() {\n  if (strcmp(buf, \"exit\") == 0) return EXIT;\n"
        "  { s = \"abc\"; return ABC; }\n  { unputstr(\"(NF)\"); RET(INDIRECT); }\n"
        "  emit(\"x\", \"y\", TWO);\n}\n",
-       {{"EXIT", ""}, {"ABC", ""}, {"INDIRECT", ""}, {"TWO", ""}}},
+       {{"EXIT", "exit"}, {"ABC", ""}, {"INDIRECT", ""}, {"TWO", ""}}},
       {"empty_string", "kw.c", "{ \"\", EMPTY }, { \"\", BOTH }, { \"b\", BOTH }",
        {{"EMPTY", ""}, {"BOTH", "b"}}},
       {"grammar_code_only", "g.y",
        "%{\nstruct kw a[] = { { \"before\", B } };\n%}\n%%\ns : B C ;\n%%\n"
        "struct kw b[] = { { \"cee\", C } };\n",
        {{"B", ""}, {"C", "cee"}}},
+  });
+}
+
+// Hand-written comparisons, names pasted by macros, and a flex file's C
+// sections read as C; with the cases that must give no spelling.
+TEST(Scanner, ComparisonsMacrosAndCSections) {
+  run({
+      {"strcmp_chains", "lex.c",
+       "if (strcmp(yytext, \"int\") == 0) { yylval = 1; return (TYPE_INT); }\n"
+       "else if (!strcmp(yytext, \"char\")) return TYPE_CHAR;\n"
+       "else if (strcasecmp(yytext, \"VOID\") == 0) { return TYPE_VOID; }\n"
+       // no spelling: two tests in one condition, two tokens, a token named again
+       "if (strcmp(yytext, \"a\") == 0 && flag) return TA;\n"
+       "if (!strcmp(yytext, \"b\")) { if (x) return TB; return TC; }\n"
+       "if (!strcmp(yytext, \"d\")) return TD;\nreturn TD;\n",
+       {{"TYPE_INT", "int"}, {"TYPE_CHAR", "char"}, {"TYPE_VOID", "VOID"}, {"TA", ""}, {"TB", ""},
+        {"TC", ""}, {"TD", ""}}},
+      {"pasted_names", "s.l",
+       "%{\n#define KW(x) return KW_##x\n#define DIR(d) (PERCENT_ ## d)\n%}\n%%\n"
+       "\"abstract\"  { KW(ABSTRACT); }\n\"%code\"  return DIR(CODE);\n"
+       "\"final\"  { KX(FINAL); }\n",
+       {{"KW_ABSTRACT", "abstract"}, {"PERCENT_CODE", "%code"}, {"KX_FINAL", ""}}},
+      {"c_sections", "s.l",
+       "%{\nstatic const struct kw early[] = { {\"is\", IS_P} };\n%}\n%%\n[a-z]+  return lookup();\n%%\n"
+       "static const struct kw table[] = {\n  {2, false, LIKE_P, \"like\"},\n  {0, 0, 0, 0}\n};\n"
+       "void f(void) { printf(\"%d\", NOT_A); }\n",
+       {{"IS_P", "is"}, {"LIKE_P", "like"}, {"NOT_A", ""}}},
   });
 }
 

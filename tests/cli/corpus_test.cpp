@@ -57,7 +57,7 @@ const CorpusFile corpus[] = {
     {"li-read", 3, 17, {"li-lexer.l"}, 1},
     {"mysql-sql_yacc", 697, 2305, {"mysql-lex.h"}, 558},
     {"onetrueawk-awkgram", 41, 178, {"onetrueawk-lex.c"}, 28},
-    {"opensmtpd-parse", 105, 321, {"="}, 94},
+    {"opensmtpd-parse", 105, 321, {"="}, 93},
     {"postgresql-gram", 733, 3434, {"postgresql-scan.l", "postgresql-kwlist.h"}, 500},
 };
 

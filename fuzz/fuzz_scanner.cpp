@@ -1,5 +1,5 @@
 // Fuzzes the readers of -lex on arbitrary bytes: the first byte chooses the
-// reader (flex, gperf, grammar code, C), the words of the second line are
+// reader (flex, gperf, grammar code, C, re2c), the words of the second line are
 // the tokens asked about, and the rest is the file. Every text is read to
 // its end; no token gets an empty text, and no file spells more tokens
 // than were asked about.
@@ -16,8 +16,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   if (input.empty()) return 0;
-  static constexpr const char* names[] = {"s.l", "s.gperf", "s.y", "s.c"};
-  const char* name = names[static_cast<unsigned char>(input[0]) % 4];
+  static constexpr const char* names[] = {"s.l", "s.gperf", "s.y", "s.c", "s.re"};
+  const char* name = names[static_cast<unsigned char>(input[0]) % 5];
   input.remove_prefix(1);
   std::size_t nl = input.find('\n');
   std::string_view words = input.substr(0, nl);

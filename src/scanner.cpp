@@ -344,9 +344,16 @@ class Reader {
   // Hand-written comparisons: "if (strcmp(yytext, "int") == 0) ... return
   // X;" and "!strcmp(...)" chains: the one string compared and the one token
   // that the statement the test guards returns.
-  void comparisons(std::string_view code) {
+  // Each comparison is read within a window of the code around it, so
+  // that a file of many unclosed ones takes time linear in its size.
+  void comparisons(std::string_view all) {
+    constexpr std::size_t before = 128, after = 4096;
+    std::map<std::string, std::size_t, std::less<>> counted;  // each token's mentions, counted once
     for (std::string_view fn : {"strcmp", "strcasecmp", "strcmpi", "stricmp"}) {
-      for (std::size_t at = code.find(fn); at != std::string_view::npos; at = code.find(fn, at + fn.size())) {
+      for (std::size_t found = all.find(fn); found != std::string_view::npos; found = all.find(fn, found + fn.size())) {
+        std::size_t from = found > before ? found - before : 0;
+        std::string_view code = all.substr(from, found - from + after);
+        std::size_t at = found - from;
         if ((at > 0 && ident_char(code[at - 1])) || at + fn.size() >= code.size()) continue;
         std::size_t open = at + fn.size();
         while (open < code.size() && blank(code[open])) ++open;
@@ -410,7 +417,10 @@ class Reader {
         auto tokens = returned(code.substr(q, stop + 1 - q));
         // (a token that the code names elsewhere too is read from many
         // strings, and keeps its name)
-        if (tokens.size() == 1 && mentions(code, *tokens.begin()) == 1) s_.spell(*tokens.begin(), strings[0]);
+        if (tokens.size() != 1) continue;
+        auto seen = counted.find(*tokens.begin());
+        if (seen == counted.end()) seen = counted.emplace(*tokens.begin(), mentions(all, *tokens.begin())).first;
+        if (seen->second == 1) s_.spell(*tokens.begin(), strings[0]);
       }
     }
   }
@@ -484,6 +494,77 @@ class Reader {
         ++i;
       }
     }
+  }
+
+  // re2c: in each /*!re2c ... */ block, rules "PATTERN { ACTION }"; a
+  // pattern that is one quoted string, '...' (any case) or "...", spells
+  // the one token its action returns; the C code around the blocks is C.
+  void re2c(std::string_view text) {
+    macros(text);
+    std::string c_around;
+    std::size_t at = 0;
+    for (std::size_t open = text.find("/*!re2c"); open != std::string_view::npos;
+         open = text.find("/*!re2c", at)) {
+      c_around.append(text.substr(at, open - at));
+      std::size_t close = text.find("*/", open + 7);
+      if (close == std::string_view::npos) close = text.size();
+      std::string_view block = text.substr(open + 7, close - open - 7);
+      at = std::min(text.size(), close + 2);
+      for (std::size_t i = 0; i < block.size();) {
+        while (i < block.size() && blank(block[i])) ++i;
+        if (i >= block.size()) break;
+        char q = block[i];
+        std::size_t rule_end;
+        std::optional<std::string> literal;
+        if (q == '"' || q == '\'') {
+          std::size_t end = find_unescaped(block, i + 1, q);
+          if (end >= block.size()) break;
+          std::string t;
+          bool ok = true;
+          for (std::size_t m = i + 1; m < end;) {
+            if (block[m] == '\\') {
+              auto e = escape(block.substr(0, end), m);
+              if (!e) {
+                ok = false;
+                break;
+              }
+              t.push_back(*e);
+            } else {
+              t.push_back(block[m++]);
+            }
+          }
+          std::size_t after = end + 1;
+          while (after < block.size() && (block[after] == ' ' || block[after] == '\t')) ++after;
+          if (ok && after < block.size() && block[after] == '{') literal = std::move(t);
+          i = end + 1;
+        }
+        // the action: the braced group that ends the rule
+        std::size_t brace = block.find('{', i);
+        std::size_t eol = block.find('\n', i);
+        if (brace == std::string_view::npos || (eol != std::string_view::npos && brace > eol && !literal)) {
+          i = eol == std::string_view::npos ? block.size() : eol + 1;
+          continue;
+        }
+        int depth = 0;
+        for (rule_end = brace; rule_end < block.size(); ++rule_end) {
+          if (block[rule_end] == '"' || block[rule_end] == '\'') {
+            rule_end = find_unescaped(block, rule_end + 1, block[rule_end]);
+            if (rule_end >= block.size()) break;
+            continue;
+          }
+          depth += block[rule_end] == '{' ? 1 : block[rule_end] == '}' ? -1 : 0;
+          if (depth == 0) break;
+        }
+        if (rule_end >= block.size()) break;
+        if (literal && !literal->empty()) {
+          auto tokens = returned(block.substr(brace, rule_end + 1 - brace));
+          if (tokens.size() == 1) s_.spell(*tokens.begin(), *literal);
+        }
+        i = rule_end + 1;
+      }
+    }
+    c_around.append(text.substr(at));
+    c_code(c_around);
   }
 
   // gperf: the keyword lines between the first two %% lines, "word, field,
@@ -720,6 +801,8 @@ std::size_t Spellings::read(std::string_view name, std::string_view text) {
     r.flex(text);
   } else if (ext == "gperf") {
     r.gperf(text);
+  } else if (ext == "re") {
+    r.re2c(text);
   } else if (ext == "y" || ext == "yy" || ext == "ypp") {
     // The C code after the rules: after the second %% line.
     int seen = 0;

@@ -132,6 +132,11 @@ TEST(Scanner, ComparisonsMacrosAndCSections) {
        "\"abstract\"  { KW(ABSTRACT); }\n\"%code\"  return DIR(CODE);\n"
        "\"final\"  { KX(FINAL); }\n",
        {{"KW_ABSTRACT", "abstract"}, {"PERCENT_CODE", "%code"}, {"KX_FINAL", ""}}},
+      {"re2c", "lex.re",
+       "#define KW(x) return KW_##x\n#define RET(x) return x\nint lex() {\n/*!re2c\n"
+       "  id = [a-z]+;\n  'abstract'  { KW(ABSTRACT); }\n  \"==\"  { RET(TK_EQ); }\n"
+       "  id  { RET(IDENT); }\n  \"x\" | \"y\"  { RET(TK_XY); }\n  \"if\" { if (a) RET(TA); RET(TB); }\n*/\n}\n",
+       {{"KW_ABSTRACT", "abstract"}, {"TK_EQ", "=="}, {"IDENT", ""}, {"TK_XY", ""}, {"TA", ""}, {"TB", ""}}},
       {"c_sections", "s.l",
        "%{\nstatic const struct kw early[] = { {\"is\", IS_P} };\n%}\n%%\n[a-z]+  return lookup();\n%%\n"
        "static const struct kw table[] = {\n  {2, false, LIKE_P, \"like\"},\n  {0, 0, 0, 0}\n};\n"

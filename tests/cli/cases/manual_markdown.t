@@ -272,14 +272,19 @@ usage: gramtab <option> | gramtab -help
    -lex FILE (also -lex=FILE, and several times) reads the parser's
    scanner for the spelling of each token, and shows each token that
    gets one as a token of that text, as a token-file line would. FILE may
-   be a flex or lex scanner (.l, .ll, .lex, .flex), a gperf keyword list
-   (.gperf), the grammar itself (.y, .yy, .ypp: its C code after the
-   rules) or a C or C++ source or header (any other name). A spelling is
-   taken only where it is fixed: a scanner rule whose pattern matches one
-   string ("if", <=, [;], {name} of such a string, (?i:select); trailing
-   context cut off) and whose action returns one token, however it
-   returns it; or a table entry that pairs one string with one token
-   ({ "if", IF }, PG_KEYWORD("abort", ABORT_P, ...), always, ..., K_always).
+   be a flex or lex scanner (.l, .ll, .lex, .flex; its C sections are
+   read as C), a gperf keyword list (.gperf), an re2c scanner (.re), the
+   grammar itself (.y, .yy, .ypp: its C code after the rules) or a C or
+   C++ source or header (any other name). A spelling is taken only where
+   it is fixed: a scanner rule whose pattern matches one string ("if", <=,
+   [;], {name} of such a string, (?i:select), 'abstract' in re2c;
+   trailing context cut off) and whose action returns one token, however
+   it returns it (a macro too, one that pastes its argument into the
+   name, #define KW(x) return KW_##x); a table entry that pairs one string
+   with one token ({ "if", IF }, PG_KEYWORD("abort", ABORT_P, ...),
+   always, ..., K_always; not a function's arguments, printf("%d", X));
+   or a hand-written comparison, if (strcmp(yytext, "int") == 0) return
+   TYPE_INT;, whose token is returned nowhere else.
    A token that some rule returns for many strings (identifiers, numbers,
    a string closed in a start condition) gets none. A token with two or
    three spellings shows them as a choice: ( <> | != ) in a sequence,

@@ -58,6 +58,23 @@ std::optional<char> escape(std::string_view s, std::size_t& i) {
   }
 }
 
+// The text between the quote at s[open] and the closing one at s[end],
+// its escapes resolved; none when an escape runs past the closing quote.
+std::optional<std::string> unquoted(std::string_view s, std::size_t open, std::size_t end) {
+  std::string text;
+  std::string_view inside = s.substr(0, end);
+  for (std::size_t m = open + 1; m < end;) {
+    if (s[m] == '\\') {
+      auto e = escape(inside, m);
+      if (!e) return std::nullopt;
+      text.push_back(*e);
+    } else {
+      text.push_back(s[m++]);
+    }
+  }
+  return text;
+}
+
 // Where `close` stands at or after s[i], past escaped characters;
 // s.size() when it does not.
 std::size_t find_unescaped(std::string_view s, std::size_t i, char close) {
@@ -91,6 +108,22 @@ std::size_t past_comment(std::string_view code, std::size_t i) {
   if (code[i + 1] == '/') {
     std::size_t end = code.find('\n', i);
     return end == std::string_view::npos ? code.size() : end;
+  }
+  return i;
+}
+
+// The '}' that closes the C block opening at s[i] ('{'), past strings and
+// characters; s.size() or more when it does not close.
+std::size_t block_end(std::string_view s, std::size_t i) {
+  int depth = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] == '"' || s[i] == '\'') {
+      i = find_unescaped(s, i + 1, s[i]);
+      if (i >= s.size()) break;
+      continue;
+    }
+    depth += s[i] == '{' ? 1 : s[i] == '}' ? -1 : 0;
+    if (depth == 0) break;
   }
   return i;
 }
@@ -366,21 +399,7 @@ class Reader {
           if (code[k] != '"') continue;
           std::size_t end = find_unescaped(code, k + 1, '"');
           if (end >= close) break;
-          std::string text;
-          bool ok = true;
-          for (std::size_t m = k + 1; m < end;) {
-            if (code[m] == '\\') {
-              auto e = escape(code.substr(0, end), m);
-              if (!e) {
-                ok = false;
-                break;
-              }
-              text.push_back(*e);
-            } else {
-              text.push_back(code[m++]);
-            }
-          }
-          if (ok) strings.push_back(std::move(text));
+          if (auto text = unquoted(code, k, end)) strings.push_back(std::move(*text));
           k = end;
         }
         if (strings.size() != 1) continue;
@@ -399,17 +418,7 @@ class Reader {
         while (q < code.size() && blank(code[q])) ++q;
         std::size_t stop;
         if (q < code.size() && code[q] == '{') {
-          stop = q;
-          int depth = 0;
-          for (; stop < code.size(); ++stop) {
-            if (code[stop] == '"' || code[stop] == '\'') {
-              stop = find_unescaped(code, stop + 1, code[stop]);
-              if (stop >= code.size()) break;
-              continue;
-            }
-            depth += code[stop] == '{' ? 1 : code[stop] == '}' ? -1 : 0;
-            if (depth == 0) break;
-          }
+          stop = block_end(code, q);
         } else {
           stop = code.find(';', q);
         }
@@ -519,23 +528,9 @@ class Reader {
         if (q == '"' || q == '\'') {
           std::size_t end = find_unescaped(block, i + 1, q);
           if (end >= block.size()) break;
-          std::string t;
-          bool ok = true;
-          for (std::size_t m = i + 1; m < end;) {
-            if (block[m] == '\\') {
-              auto e = escape(block.substr(0, end), m);
-              if (!e) {
-                ok = false;
-                break;
-              }
-              t.push_back(*e);
-            } else {
-              t.push_back(block[m++]);
-            }
-          }
           std::size_t after = end + 1;
           while (after < block.size() && (block[after] == ' ' || block[after] == '\t')) ++after;
-          if (ok && after < block.size() && block[after] == '{') literal = std::move(t);
+          if (after < block.size() && block[after] == '{') literal = unquoted(block, i, end);
           i = end + 1;
         }
         // the action: the braced group that ends the rule
@@ -545,16 +540,7 @@ class Reader {
           i = eol == std::string_view::npos ? block.size() : eol + 1;
           continue;
         }
-        int depth = 0;
-        for (rule_end = brace; rule_end < block.size(); ++rule_end) {
-          if (block[rule_end] == '"' || block[rule_end] == '\'') {
-            rule_end = find_unescaped(block, rule_end + 1, block[rule_end]);
-            if (rule_end >= block.size()) break;
-            continue;
-          }
-          depth += block[rule_end] == '{' ? 1 : block[rule_end] == '}' ? -1 : 0;
-          if (depth == 0) break;
-        }
+        rule_end = block_end(block, brace);
         if (rule_end >= block.size()) break;
         if (literal && !literal->empty()) {
           auto tokens = returned(block.substr(brace, rule_end + 1 - brace));

@@ -147,16 +147,21 @@ pair two-diagrams "-rail -links" "-rail"
 pair two-tables "-links" "-links"
 pair table-and-diagram "-links" "-rail -links"
 
+# have_class NAME CLASS: whether the document class of CLASS ([options]{cls})
+# is installed; a missing one is a failure where LaTeX is required.
+have_class() {
+  local cls=${2##*\{}
+  cls=${cls%\}}
+  kpsewhich "$cls.cls" >/dev/null 2>&1 && return 0
+  if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then echo "FAIL $1: class $cls missing"; failed=1
+  else echo "skip $1: class $cls missing"; fi
+  return 1
+}
 # The classes of papers about languages.
 paper() {
   local name=$1 class=$2 dir
   shift 2
-  local cls=${class##*\{}
-  cls=${cls%\}}
-  kpsewhich "$cls.cls" >/dev/null 2>&1 || {
-    if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then echo "FAIL $name: class $cls missing"; failed=1
-    else echo "skip $name: class $cls missing"; fi
-    return; }
+  have_class "$name" "$class" || return
   dir="$work/$name"
   mkdir -p "$dir"
   (cd "$dir" && "$gramtab" "$corpus/jq-parser.y" -prefix T -o t.tex -links &&
@@ -177,12 +182,7 @@ paper ieeetran-conference '[conference]{IEEEtran}'
 operators() {
   local name=$1 class=$2 body=$3 dir
   shift 3
-  local cls=${class##*\{}
-  cls=${cls%\}}
-  kpsewhich "$cls.cls" >/dev/null 2>&1 || {
-    if [ "${GRAMTAB_REQUIRE_PDFLATEX:-0}" = 1 ]; then echo "FAIL $name: class $cls missing"; failed=1
-    else echo "skip $name: class $cls missing"; fi
-    return; }
+  have_class "$name" "$class" || return
   dir="$work/$name"
   mkdir -p "$dir"
   (cd "$dir" && "$gramtab" "$fixtures/operators.y" -t "$fixtures/operators.tokens" -o ops.tex) >"$dir/gramtab.log" 2>&1 || {
